@@ -85,8 +85,8 @@ public:
                 s.LogRawArray.at(r, c) = streamedRawValue(firstFrame + r, c);
         s.Log_rows = rows;
         // Saved while the whole log was in view.
-        s.StartRow = 1;
-        s.StopRow = rows;
+        app::app().logView.rows.StartRow = 1;
+        app::app().logView.rows.StopRow = rows;
     }
 
     // Saves the loaded layout with a log of `rows` rows (the stream from its frame

@@ -175,7 +175,7 @@ void BM_LiveRowsIntoTheLogWindow(benchmark::State &state) {
         a[6] = a[7] = QStringLiteral("1");
         log.selector().Check_SignalsToView[size_t(c)].setValue(1);
     }
-    session.StartRow = 1;
+    app::app().logView.rows.StartRow = 1;
     log.show();
     PaintCounter painted;
     views.windowOf(log)->widgetOf(log.chart().MSChart1)->installEventFilter(&painted);
@@ -183,12 +183,12 @@ void BM_LiveRowsIntoTheLogWindow(benchmark::State &state) {
     runStream(
         state, painted,
         [&] {
-            session.StopRow = kFirstLiveRow - 1;
+            app::app().logView.rows.StopRow = kFirstLiveRow - 1;
             log.chart().Update_Chart();
         },
         [&](int ms, int row) {
             if (ms % 100 != 0) return;
-            session.StopRow = row;
+            app::app().logView.rows.StopRow = row;
             log.chart().Update_Chart();
         });
     app::App::uninstall();
@@ -234,7 +234,7 @@ void BM_LiveDisplayInTheRealWindows(benchmark::State &state) {
     }
     image::settingsState().Fuel_grid_top_rpm = 7000;
     layOutMaps(main);
-    session.StartRow = 1;
+    app::app().logView.rows.StartRow = 1;
     main.form().show();
     window.show();
     auto &display = ui::form<logwin::Display>();
@@ -247,12 +247,12 @@ void BM_LiveDisplayInTheRealWindows(benchmark::State &state) {
     runStream(
         state, painted,
         [&] {
-            session.StopRow = kFirstLiveRow - 1;
+            app::app().logView.rows.StopRow = kFirstLiveRow - 1;
             window.chart().Update_Chart();
         },
         [&](int ms, int row) {
             if (ms % 100 == 0) {
-                session.StopRow = row;
+                app::app().logView.rows.StopRow = row;
                 window.chart().Update_Chart();
             }
             if (ms % 200 == 0) window.cmd_Show_Current_DataPoint(row);

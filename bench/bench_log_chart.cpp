@@ -60,8 +60,8 @@ struct ShownLog {
         plot = qobject_cast<QCustomPlot *>(views->windowOf(log)->widgetOf(log.chart().MSChart1));
     }
     void view(int start, int stop) {
-        app::app().log.session.StartRow = start;
-        app::app().log.session.StopRow = stop;
+        app::app().logView.rows.StartRow = start;
+        app::app().logView.rows.StopRow = stop;
     }
     // What the next refresh tick draws, now: the tick hands the chart its data, the
     // queued replot draws it and the paint puts it on the window. Replotting here as

@@ -10,6 +10,7 @@
 #include "core/Installed.h"
 #include "logging/LogCalculator.h"
 #include "logging/LogState.h"
+#include "logging/LogView.h"
 
 namespace core {
 class ErrorScope;
@@ -22,6 +23,8 @@ public:
     virtual ~LogDocument() = default;
 
     virtual const logging::LogState &log() const = 0;
+    // The rows the charts show (the log windows' view), which only the document moves.
+    virtual const logging::ViewSpan &viewRows() const = 0;
 
     // A frame the stream reader cut: its body decoded into raw row `row`; `counted`, the
     // log holds the rows up to it now; `gap`, a break that closed before it. What to note of

@@ -327,12 +327,13 @@ int Streamer::parse(double showSeconds, core::ErrorScope &es) {
     auto &stream = streamState();
     auto &document = logDocument();
     const auto &session = document.log().session;
+    const logging::ViewSpan &view = document.viewRows();
     int newest = 0;
     es.step([&] { newest = read(); });
     // A paused recording stays still: the live row after it is shown, never one of its rows.
     const int stop =
-        stream.Recording_paused ? std::min(session.StopRow, session.Log_rows) : stream.Online_row_counter;
-    int start = session.StartRow;
+        stream.Recording_paused ? std::min(view.StopRow, session.Log_rows) : stream.Online_row_counter;
+    int start = view.StartRow;
     if (stream.Box_Online_Recording) {
         // Rows recorded since the last save are not saved yet.
         document.markRecorded();

@@ -12,13 +12,6 @@ namespace {
 
 constexpr size_t kGearingRow = 8, kSpeedUnitRow = 9, kTorqueUnitRow = 11, kUnitCell = 2;
 
-void takeViewWindow(LogSession &to, const LogSession &from) {
-    to.StartRow = from.StartRow;
-    to.StopRow = from.StopRow;
-    to.Compare_start_row = from.Compare_start_row;
-    to.Compare_stop_row = from.Compare_stop_row;
-}
-
 } // namespace
 
 std::unique_ptr<LogState> beginComparedLog(const LogState &open) {
@@ -32,7 +25,6 @@ std::unique_ptr<LogState> beginComparedLog(const LogState &open) {
     compared->Log_start_command = open.Log_start_command;
     // As the comparison table is before a compare: a channel no sensor converts shows 0.
     compared->session.LogCompareArray.clearToRowNumbers();
-    takeViewWindow(compared->session, open.session);
     return compared;
 }
 
@@ -49,30 +41,30 @@ void takeOpenView(LogState &compared, const LogState &open) {
     // A weight stays in its own unit: only the power calculated from it is shown.
     for (size_t row : {kSpeedUnitRow, kTorqueUnitRow})
         tab[row][kUnitCell] = open.Log_Settings_Tab[row][kUnitCell];
-    takeViewWindow(compared.session, open.session);
 }
 
-void showComparedRows(LogState &open, const LogState &compared) {
+void showComparedRows(LogState &open, const LogState &compared, ViewSpan &view, const ViewSpan &fitted) {
     LogSession &to = open.session;
     const LogSession &from = compared.session;
     to.LogCompareArray = from.LogCompareArray;
     to.Compare_data_rows = from.Compare_data_rows;
-    to.StopRow = from.StopRow;
-    to.Compare_start_row = from.Compare_start_row;
-    to.Compare_stop_row = from.Compare_stop_row;
+    // The first row shown stays the user's.
+    view.StopRow = fitted.StopRow;
+    view.Compare_start_row = fitted.Compare_start_row;
+    view.Compare_stop_row = fitted.Compare_stop_row;
 }
 
-ViewRows endComparedView(LogSession &open) {
-    const ViewRows shown{open.StartRow, open.StopRow};
-    const ViewRows inside = viewInsideRows(shown, open.Log_rows);
-    open.StartRow = inside.start;
-    open.StopRow = inside.stop;
+ViewRows endComparedView(ViewSpan &view, int logRows) {
+    const ViewRows shown{view.StartRow, view.StopRow};
+    const ViewRows inside = viewInsideRows(shown, logRows);
+    view.StartRow = inside.start;
+    view.StopRow = inside.stop;
     return shown;
 }
 
-void showComparedView(LogSession &open, ViewRows shown) {
-    open.StartRow = shown.start;
-    open.StopRow = shown.stop;
+void showComparedView(ViewSpan &view, ViewRows shown) {
+    view.StartRow = shown.start;
+    view.StopRow = shown.stop;
 }
 
 int viewableRows(const LogState &log) {

@@ -8,23 +8,25 @@
 
 #include "logging/LogState.h"
 #include "logging/LogTableRules.h"
+#include "logging/LogView.h"
 
 namespace logging {
 
 // The tables to read a compared file into: the open project's definitions to begin with
-// (a file lacking a block keeps them, as an open does), and its view window.
+// (a file lacking a block keeps them, as an open does).
 std::unique_ptr<LogState> beginComparedLog(const LogState &open);
-// The open log's view choices, units and view window over the compared log's, before its
-// rows are calculated; its gearing follows the speed unit it is given in.
+// The open log's view choices and units over the compared log's, before its rows are
+// calculated; its gearing follows the speed unit it is given in.
 void takeOpenView(LogState &compared, const LogState &open);
-// The compared log's calculated rows and view window into the open log's comparison
-// table, which the charts and the export read.
-void showComparedRows(LogState &open, const LogState &compared);
-// A compare ending: the open log's view pulled back inside its own rows, which a longer
+// The compared log's calculated rows into the open log's comparison table, which the charts
+// and the export read, and into `view` the rows they were fitted to (`fitted`, which began
+// as a copy of it).
+void showComparedRows(LogState &open, const LogState &compared, ViewSpan &view, const ViewSpan &fitted);
+// A compare ending: the view pulled back inside the open log's `logRows`, which a longer
 // compared log stretched it past. Returned is the view the compare showed, for it to come
 // back with (`showComparedView`).
-ViewRows endComparedView(LogSession &open);
-void showComparedView(LogSession &open, ViewRows shown);
+ViewRows endComparedView(ViewSpan &view, int logRows);
+void showComparedView(ViewSpan &view, ViewRows shown);
 // The rows the chart's view may reach: the open log's, or a longer compared log's.
 int viewableRows(const LogState &log);
 

@@ -7,6 +7,7 @@
 #include "core/Numbers.h"
 #include "logging/LogDataReader.h"
 #include "logging/LogTableRules.h"
+#include "logging/LogView.h"
 #include "logging/PowerCalculation.h"
 #include "logging/RowConversion.h"
 #include "logging/SensorDefProps.h"
@@ -208,15 +209,17 @@ void LogCalculator::writeLengthText(LogState &log) {
 }
 
 void LogCalculator::adjustCompareRange() {
+    if (!conditions_.compareView) return;
     LogSession &s = log_.session;
-    s.Compare_start_row = compareStartRow(s.StartRow);
-    if (s.Log_rows > s.StopRow) {
-        s.StopRow = s.Log_rows;
-        s.Compare_stop_row = s.Log_rows;
+    ViewSpan &view = *conditions_.compareView;
+    view.Compare_start_row = compareStartRow(view.StartRow);
+    if (s.Log_rows > view.StopRow) {
+        view.StopRow = s.Log_rows;
+        view.Compare_stop_row = s.Log_rows;
     } else {
         // The view may hold a capture chart's sample range, far beyond the table.
-        s.Compare_stop_row = std::min(s.StopRow, kMaxRows);
-        s.Log_rows = s.Compare_stop_row;
+        view.Compare_stop_row = std::min(view.StopRow, kMaxRows);
+        s.Log_rows = view.Compare_stop_row;
     }
 }
 

@@ -10,6 +10,8 @@
 
 namespace logging {
 
+struct ViewSpan;
+
 // What the calculation reads outside the log state, as it is at the call.
 struct CalcConditions {
     // The rows come from the live stream: a live row is narrower than a file row.
@@ -21,6 +23,9 @@ struct CalcConditions {
     // The state holds a log opened for comparison (`ComparedLog.h`): its rows, as many as
     // it holds, go to LogCompareArray with the comparison's own rounding.
     bool compareLog = false;
+    // The view a compared log is shown in: it starts the compared rows at the view's first
+    // row and stretches to a longer compared log's end. Null: the log is fitted to no view.
+    ViewSpan *compareView = nullptr;
 };
 
 struct CalcHooks {

@@ -40,12 +40,12 @@ bool chooseSensor(LogState &log, int channel, int sensor, core::Edit edit) {
     return chooseSensor(log, channel, sensor, listedSensors(log, channel), edit);
 }
 
-void updateLogSettingsText(LogState &log) {
+void updateLogSettingsText(LogState &log, const ViewSpan &view) {
     core::ErrorScope es("Update Log Settings");
     auto &table = log.Log_Settings_Tab;
     table[5][2] = QStringLiteral("RX30");
-    table[7][2] = QString::number(log.session.StartRow);
-    table[7][3] = QString::number(log.session.StopRow);
+    table[7][2] = QString::number(view.StartRow);
+    table[7][3] = QString::number(view.StopRow);
     log.texts.Log_settings_text = buildLogSettingsText(table);
 }
 

@@ -4,6 +4,7 @@
 // on the process-wide state, whether or not the setup window is loaded.
 #include "core/Edit.h"
 #include "logging/LogState.h"
+#include "logging/LogView.h"
 
 namespace logging {
 
@@ -17,8 +18,9 @@ bool takeSensorChoice(LogState &log, int channel, int sensor, int listed);
 bool chooseSensor(LogState &log, int channel, int sensor, int listed, core::Edit edit);
 bool chooseSensor(LogState &log, int channel, int sensor, core::Edit edit);
 
-// The log-settings and row-definition sections from their tables.
-void updateLogSettingsText(LogState &log);
+// The log-settings and row-definition sections from their tables; the settings store the
+// view's rows.
+void updateLogSettingsText(LogState &log, const ViewSpan &view);
 void updateLogRowDefText(LogState &log);
 
 } // namespace logging

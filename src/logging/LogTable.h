@@ -151,10 +151,6 @@ struct LogSession {
     int Special_row_count = 0;
     // The file read last holds row lines past the rows the log can hold; they were not read.
     bool rowsPastLimit = false;
-    int StartRow = 0;
-    int StopRow = 0;
-    int Compare_start_row = 0;
-    int Compare_stop_row = 0;
     // The "[log_data]" rows of the file being opened, set by the project reader: the
     // file's bytes (Latin-1), as only the log reader and the file view read them; they
     // share the opened file's buffer.

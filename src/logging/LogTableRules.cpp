@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "logging/LogState.h"
 #include "logging/LogTable.h"
+#include "logging/LogView.h"
 
 namespace logging {
 namespace {
@@ -61,29 +62,29 @@ ViewRows viewInsideRows(ViewRows view, int logRows) {
     return view;
 }
 
-bool keepInsideHeldRows(LogSession &s) {
+bool keepInsideHeldRows(LogSession &s, ViewSpan &view) {
     const int held = std::max(s.Log_rows, 0);
     const int lines = held + s.Distorted_row_count;
     if (lines <= 0) {
         // No rows, no view: a longer one would draw rows that are not there. The view of an
         // empty log (rows 1..2, as CLEAR leaves it and the shipped projects store it) stays,
         // so such a file saves as it was.
-        const bool viewPast = s.StartRow != 1 || s.StopRow > kEmptyLogViewStop;
+        const bool viewPast = view.StartRow != 1 || view.StopRow > kEmptyLogViewStop;
         if (viewPast) {
-            s.StartRow = 1;
-            s.StopRow = 0;
+            view.StartRow = 1;
+            view.StopRow = 0;
         }
         const bool notes = !s.gaps.empty();
         s.gaps.clear();
         return viewPast || notes;
     }
     // A view to the last line is the whole log: it ends with the last row.
-    if (s.StopRow == lines) s.StopRow = held;
+    if (view.StopRow == lines) view.StopRow = held;
     // An empty log's view is rows 1..0.
-    const bool viewPast = s.StopRow > held || s.StartRow > std::max(held, 1);
+    const bool viewPast = view.StopRow > held || view.StartRow > std::max(held, 1);
     if (viewPast) {
-        s.StopRow = std::min(s.StopRow, held);
-        if (s.StartRow > s.StopRow) s.StartRow = 1;
+        view.StopRow = std::min(view.StopRow, held);
+        if (view.StartRow > view.StopRow) view.StartRow = 1;
     }
     const auto past =
         std::remove_if(s.gaps.begin(), s.gaps.end(), [&](const StreamGap &g) { return g.row > held; });
@@ -92,13 +93,13 @@ bool keepInsideHeldRows(LogSession &s) {
     return viewPast || gapsPast;
 }
 
-void takeStoredView(LogState &log) {
+void takeStoredView(const LogState &log, ViewSpan &view) {
     const auto &tab = log.Log_Settings_Tab;
-    if (!tab[7][2].isEmpty()) log.session.StartRow = viewRowFromSetting(tab[7][2]);
-    if (!tab[7][3].isEmpty()) log.session.StopRow = viewRowFromSetting(tab[7][3]);
-    const ViewRows view = viewInsideRows({log.session.StartRow, log.session.StopRow}, log.session.Log_rows);
-    log.session.StartRow = view.start;
-    log.session.StopRow = view.stop;
+    if (!tab[7][2].isEmpty()) view.StartRow = viewRowFromSetting(tab[7][2]);
+    if (!tab[7][3].isEmpty()) view.StopRow = viewRowFromSetting(tab[7][3]);
+    const ViewRows inside = viewInsideRows({view.StartRow, view.StopRow}, log.session.Log_rows);
+    view.StartRow = inside.start;
+    view.StopRow = inside.stop;
 }
 
 int compareStartRow(int viewStartRow) {

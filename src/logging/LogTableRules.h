@@ -10,6 +10,7 @@ namespace logging {
 
 struct LogState;
 struct LogSession;
+struct ViewSpan;
 
 struct ChannelSensor {
     enum class Kind {
@@ -46,13 +47,13 @@ constexpr int kEmptyLogViewStop = 2;
 // The view and gap notes of an opened log kept inside the rows it holds once its
 // distorted lines are dropped; a file without row lines has no view (rows 1..0) beyond an
 // empty log's. True when the view of a file with rows, or a note, pointed past them.
-bool keepInsideHeldRows(LogSession &session);
+bool keepInsideHeldRows(LogSession &session, ViewSpan &view);
 // What a read is for: the open log, which takes the view its file stores; or a comparison,
 // which keeps the view and view choices shown (a file read beside the open log, or the open
 // log's settings read again while one is shown).
 enum class ReadFor { OpenLog, Comparison };
-// The view the log settings store (row 7), taken into the session inside the rows held.
-void takeStoredView(LogState &log);
+// The view the log settings store (row 7), taken into `view` inside the rows held.
+void takeStoredView(const LogState &log, ViewSpan &view);
 
 // The compare log's row shown at the view's first row when it is opened: the first log's
 // row there, so both logs show the same rows and the compared one is smoothed there as it

@@ -1,14 +1,29 @@
 #pragma once
-// What the log windows show of the project, held apart from the project: the chosen point,
-// the click-data mode, a log shown for comparison, the windows' flags and the throttle
-// calibration's step. None of it is written into a project file or counts as a change to
-// save; only the comparison, which the project document begins and ends, tells the project
-// notice ("view changed"). The stream and the main window's cursors read the click-data mode.
+// What the log windows show of the project, held apart from the project: the rows the chart
+// shows, the chosen point, the click-data mode, a log shown for comparison, the windows' flags
+// and the throttle calibration's step. Only the project document writes the view rows and the
+// comparison, each with its event ("view moved", "view changed"). The view rows alone are
+// written into the project file's settings (row 7, cells 2 and 3), so moving them counts as a
+// change to save; nothing else here does. The stream and the main window's cursors read the
+// click-data mode.
 #include "core/Installed.h"
 
 namespace logging {
 
+// The chart's view window and the compared log's rows shown beside it. Either may reach past
+// the log's rows (and past the tables): what reads them bounds its reads.
+struct ViewSpan {
+    int StartRow = 0;
+    int StopRow = 0;
+    int Compare_start_row = 0;
+    int Compare_stop_row = 0;
+    bool operator==(const ViewSpan &) const = default;
+};
+
 struct LogView {
+    // Written by the document's operations and the reads it runs (an open, a compare, the
+    // stream's rows); the windows ask the document (`ProjectDocument::viewRows`).
+    ViewSpan rows;
     // "Click data" chosen: a clicked chart point, not the newest row, drives the live display.
     bool Click_data_mode = false;
     // A second log is shown beside the open one for comparison (the document's compared log):

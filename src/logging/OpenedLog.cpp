@@ -43,7 +43,7 @@ void readSensorDefinitions(LogState &log, const Warn &notice, const SensorProgre
     });
 }
 
-void readSettings(LogState &log, const Warn &warning, ReadFor readFor) {
+void readSettings(LogState &log, ViewSpan &view, const Warn &warning, ReadFor readFor) {
     core::ErrorScope es("Read Log settings");
     std::optional<ViewChoices> kept;
     if (readFor == ReadFor::Comparison) kept = keptViewChoices(log);
@@ -55,7 +55,7 @@ void readSettings(LogState &log, const Warn &warning, ReadFor readFor) {
     if (kept)
         restoreViewChoices(log, *kept);
     else
-        takeStoredView(log);
+        takeStoredView(log, view);
     log.Log_start_command = logStartCommand(log.Log_Settings_Tab[19][2]);
     {
         core::ErrorScope rows("Update Log sens tab");
@@ -117,7 +117,7 @@ void clearCalculatedRows(LogState &log) {
     es.step([&] { LogCalculator::clearTable(log.session.LogArray); });
 }
 
-void readOpenedLog(LogState &log, const OpenedLogSteps &steps) {
+void readOpenedLog(LogState &log, ViewSpan &view, const OpenedLogSteps &steps) {
     const auto step = [&](const std::function<void()> &f) {
         return steps.step ? steps.step(f) : (f(), true);
     };
@@ -126,12 +126,13 @@ void readOpenedLog(LogState &log, const OpenedLogSteps &steps) {
         !step([&] { readSensorDefinitions(log, steps.notice, steps.sensorProgress); }))
         return;
     if (steps.definitionsRead) steps.definitionsRead();
-    if (!step([&] { readSettings(log, steps.warning, steps.readFor); })) return;
+    if (!step([&] { readSettings(log, view, steps.warning, steps.readFor); })) return;
     if (steps.settingsRead) steps.settingsRead();
     step([&] {
         const StateCarData stateCar(log);
         CalcConditions conditions = steps.conditions ? steps.conditions() : CalcConditions{};
         if (!conditions.carData) conditions.carData = &stateCar;
+        if (!conditions.compareView) conditions.compareView = &view;
         LogCalculator(log, conditions, steps.calc).readLogData();
     });
 }

@@ -10,14 +10,17 @@
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
 #include "logging/LogTableRules.h"
+#include "logging/LogView.h"
 
 namespace logging {
 
 // The sensor-definition block into the sensor table.
 void readSensorDefinitions(LogState &log, const Warn &notice = {}, const SensorProgress &progress = {});
 // The log-settings block, then the channel definitions with each channel's sensor taken
-// as its list offers it. A comparison keeps the user's view and view choices.
-void readSettings(LogState &log, const Warn &warning = {}, ReadFor readFor = ReadFor::OpenLog);
+// as its list offers it; the view the settings store into `view`. A comparison keeps the
+// user's view and view choices.
+void readSettings(LogState &log, ViewSpan &view, const Warn &warning = {},
+                  ReadFor readFor = ReadFor::OpenLog);
 // The car data the settings' cells hold, as the car-settings and log windows' boxes take
 // them: a unit or gear the cells do not name keeps `car`'s choice.
 void takeCarData(const SettingsTable &tab, CarData &car);
@@ -57,7 +60,8 @@ struct OpenedLogSteps {
     CalcHooks calc;
 };
 
-// The whole read, in one pass.
-void readOpenedLog(LogState &log, const OpenedLogSteps &steps);
+// The whole read, in one pass: the stored view into `view`, or for a comparison the compared
+// rows fitted to it.
+void readOpenedLog(LogState &log, ViewSpan &view, const OpenedLogSteps &steps);
 
 } // namespace logging

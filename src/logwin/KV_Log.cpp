@@ -100,9 +100,10 @@ LogShell *loadedLogWindow() {
 }
 
 void KV_Log::showRowRangeInText4() {
-    const LogSession &s = project::document().log().session;
+    const logging::ViewSpan &v = project::document().viewRows();
     QString text;
-    for (int n : {s.StartRow, s.StopRow, s.Compare_start_row, s.Compare_stop_row, s.Log_rows})
+    for (int n : {v.StartRow, v.StopRow, v.Compare_start_row, v.Compare_stop_row,
+                  project::document().log().session.Log_rows})
         text += QString::number(n) + QStringLiteral("\r\n");
     Text4.setText(text);
 }

@@ -83,6 +83,7 @@ void KV_RPM::Show_MAP() {
 void KV_RPM::plot(int reference, int leftOut, const QString &label, bool withCompare) {
     const auto &log = project::document().log();
     const LogSession &session = log.session;
+    const logging::ViewSpan &view = project::document().viewRows();
     core::ErrorScope es(QString{});
     std::vector<RpmGraphSeries::Signal> signals;
     for (const logging::ViewedSignal &s : logging::viewedSignals(log))
@@ -92,7 +93,7 @@ void KV_RPM::plot(int reference, int leftOut, const QString &label, bool withCom
     es.step([&] {
         auto next = std::make_unique<RpmGraphSeries>(
             session.LogArray, session.LogCompareArray, std::move(signals), reference, label,
-            RpmGraphSeries::View{session.StartRow, session.StopRow, session.Compare_start_row, withCompare});
+            RpmGraphSeries::View{view.StartRow, view.StopRow, view.Compare_start_row, withCompare});
         MSChart2.setSource(next.get());
         series_ = std::move(next);
     });

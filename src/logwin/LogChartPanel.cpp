@@ -63,8 +63,9 @@ void LogChartPanel::Update_Chart() {
                 series.push_back({s.channel + 1, s.caption + "(2)", s.secondAxis, true});
         }
     });
-    const ChartRows rows = chartRows(session.StartRow, session.StopRow);
-    const int compareOffset = session.Compare_start_row - session.StartRow;
+    const logging::ViewSpan &view = project::document().viewRows();
+    const ChartRows rows = chartRows(view.StartRow, view.StopRow);
+    const int compareOffset = view.Compare_start_row - view.StartRow;
     es.step([&] { markGaps(rows, !series.empty()); });
     if (!series.empty() && appendChartRows(series, rows, compareOffset)) {
         placePointMark();

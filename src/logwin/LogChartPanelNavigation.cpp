@@ -15,8 +15,8 @@ using namespace logging;
 
 namespace {
 
-ViewWindow viewWindow(const LogSession &s) {
-    return {s.StartRow, s.StopRow, s.Compare_start_row, s.Compare_stop_row};
+ViewWindow viewWindow(const ViewSpan &v) {
+    return {v.StartRow, v.StopRow, v.Compare_start_row, v.Compare_stop_row};
 }
 
 void setViewWindow(const ViewWindow &w) {
@@ -47,9 +47,9 @@ void LogChartPanel::markViewChanged() {
 }
 
 void LogChartPanel::navigate(const char *label, const std::function<ViewWindow(const ViewWindow &)> &step) {
-    const LogSession &session = project::document().log().session;
+    const ViewSpan &view = project::document().viewRows();
     core::ErrorScope es(QString::fromLatin1(label));
-    es.step([&] { setViewWindow(step(viewWindow(session))); });
+    es.step([&] { setViewWindow(step(viewWindow(view))); });
     markViewChanged();
 }
 
@@ -115,7 +115,6 @@ void LogChartPanel::MSChart1_MouseMove(int button, int, float x, float) {
 }
 
 void LogChartPanel::MSChart1_MouseUp(int button, int, float x, float) {
-    const LogSession &session = project::document().log().session;
     core::ErrorScope es(QStringLiteral("MSChart1 mouse up"));
     MSChart1.setPointSelection(true);
     const ZoomDrag::Release r = zoomDrag_.release(button, x);
@@ -123,8 +122,8 @@ void LogChartPanel::MSChart1_MouseUp(int button, int, float x, float) {
     if (r.end == ZoomDrag::End::Zoom) {
         // A plot too narrow to map onto rows zooms nothing; the drag still ends.
         const std::optional<ViewWindow> next =
-            dragZoom(viewWindow(session), viewableRows(project::document().log()), r.from, r.to,
-                     MSChart1.virtualSpan());
+            dragZoom(viewWindow(project::document().viewRows()), viewableRows(project::document().log()),
+                     r.from, r.to, MSChart1.virtualSpan());
         if (next) es.step([&] { setViewWindow(*next); });
     }
     markViewChanged();

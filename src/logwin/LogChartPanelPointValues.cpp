@@ -54,7 +54,7 @@ void LogChartPanel::MSChart1_PointSelected(int series, int dataPoint) {
     es.step([&] { Scroll_Data_Right_cmd.setVisible(true); });
     es.step([&] { MSChart1.setColumn(series); });
     es.step([&] { MSChart1.setRow(dataPoint); });
-    logging::logView().Selected_log_row = dataPoint + doc.log().session.StartRow - 1;
+    logging::logView().Selected_log_row = dataPoint + doc.viewRows().StartRow - 1;
     markedSeries_ = series;
     es.step([&] { placePointMark(); });
     es.step([&] { log_.Read_Sensor_max_min(); });
@@ -102,7 +102,7 @@ void LogChartPanel::Show_All_Point_Values() {
 }
 
 void LogChartPanel::MSChart1_KeyUp(int keyCode, int) {
-    const LogSession &session = project::document().log().session;
+    const logging::ViewSpan &view = project::document().viewRows();
     const PointKey key = pointKey(keyCode);
     if (key == PointKey::None) return;
     core::ErrorScope es(QStringLiteral("MSChart1 KeyUp"));
@@ -111,8 +111,7 @@ void LogChartPanel::MSChart1_KeyUp(int keyCode, int) {
         return;
     }
     es.step([&] {
-        const ViewWindow before{session.StartRow, session.StopRow, session.Compare_start_row,
-                                session.Compare_stop_row};
+        const ViewWindow before{view.StartRow, view.StopRow, view.Compare_start_row, view.Compare_stop_row};
         const PointStep step = stepPoint(key, MSChart1.row(), MSChart1.rowCount(), before,
                                          viewableRows(project::document().log()));
         if (step.shifted) {

@@ -44,6 +44,14 @@ ProjectDocument &document() {
     return core::Installed<ProjectDocument>::get();
 }
 
+const logging::ViewSpan &ProjectDocument::viewRows() const {
+    return view();
+}
+
+logging::ViewSpan &ProjectDocument::view() {
+    return logging::logView().rows;
+}
+
 void ProjectDocument::tell(ProjectEvent event) {
     // A document of a test or a tool that installed no notice tells nobody.
     if (!core::Installed<ProjectNotice>::exists()) return;
@@ -98,12 +106,14 @@ void ProjectDocument::recalculate(const logging::CalcConditions &conditions,
     logging::LogCalculator(log_, conditions, hooks).recalculate();
     if (logging::logView().Compare_mode && compared_) {
         logging::takeOpenView(*compared_, log_);
+        logging::ViewSpan fitted = view();
         logging::CalcConditions compared = conditions;
         const logging::StateCarData car(*compared_);
         compared.carData = &car;
         compared.compareLog = true;
+        compared.compareView = &fitted;
         logging::LogCalculator(*compared_, compared, hooks).recalculate();
-        logging::showComparedRows(log_, *compared_);
+        logging::showComparedRows(log_, *compared_, view(), fitted);
     }
     tell(ProjectEvent::RowsChanged);
 }
@@ -120,7 +130,7 @@ void ProjectDocument::clearComparedRows() {
 
 void ProjectDocument::takeStoredView() {
     // A comparison keeps the view it shows.
-    if (!logging::logView().Compare_mode) logging::takeStoredView(log_);
+    if (!logging::logView().Compare_mode) logging::takeStoredView(log_, view());
     log_.Log_start_command = logging::logStartCommand(log_.Log_Settings_Tab[19][2]);
     tell(ProjectEvent::SettingsChanged);
 }
@@ -174,7 +184,7 @@ void ProjectDocument::editCarCell(int row, int cell, const QString &text, CarEdi
 void ProjectDocument::chooseGear(int gear) {
     log_.Log_Settings_Tab[8][8] = QString::number(gear);
     log_.Unsaved_Log_File = true;
-    logging::updateLogSettingsText(log_);
+    logging::updateLogSettingsText(log_, view());
 }
 
 void ProjectDocument::setDefaultSaveName(const QString &name) {
@@ -237,14 +247,14 @@ void ProjectDocument::nameAsNewProject() {
 }
 
 bool ProjectDocument::open(const OpenRequest &request, const OpenHooks &hooks) {
-    const bool opened = openProject(log_, request, hooks, &compared_);
+    const bool opened = openProject(log_, view(), request, hooks, &compared_);
     endedCompareView_.reset();
     if (!logging::logView().Compare_mode) compared_.reset();
     return opened;
 }
 
 bool ProjectDocument::cutText(bool defaultFile, const OpenHooks &hooks) {
-    return cutOpenedText(log_, defaultFile, hooks);
+    return cutOpenedText(log_, view(), defaultFile, hooks);
 }
 
 bool ProjectDocument::currentPartSaved() const {
@@ -256,30 +266,26 @@ void ProjectDocument::setLiveScales(const logging::LiveScales &scales) {
 }
 
 void ProjectDocument::setViewRows(int start, int stop) {
-    log_.session.StartRow = start;
-    log_.session.StopRow = stop;
+    moveStreamView(start, stop);
     tell(ProjectEvent::ViewMoved);
 }
 
 void ProjectDocument::moveStreamView(int start, int stop) {
-    log_.session.StartRow = start;
-    log_.session.StopRow = stop;
+    view().StartRow = start;
+    view().StopRow = stop;
 }
 
 void ProjectDocument::setViewWindow(int start, int stop, int compareStart, int compareStop) {
-    log_.session.StartRow = start;
-    log_.session.StopRow = stop;
-    log_.session.Compare_start_row = compareStart;
-    log_.session.Compare_stop_row = compareStop;
+    view() = {start, stop, compareStart, compareStop};
     tell(ProjectEvent::ViewMoved);
 }
 
 void ProjectDocument::setCompareMode(bool on) {
     bool &shown = logging::logView().Compare_mode;
     if (shown && !on)
-        endedCompareView_ = logging::endComparedView(log_.session);
+        endedCompareView_ = logging::endComparedView(view(), log_.session.Log_rows);
     else if (!shown && on && endedCompareView_)
-        logging::showComparedView(log_.session, *std::exchange(endedCompareView_, std::nullopt));
+        logging::showComparedView(view(), *std::exchange(endedCompareView_, std::nullopt));
     shown = on;
     tell(ProjectEvent::ViewChanged);
 }
@@ -298,7 +304,7 @@ void ProjectDocument::readSensorDefinitions(const logging::Warn &notice,
 }
 
 void ProjectDocument::readSettings(const logging::Warn &warning) {
-    logging::readSettings(log_, warning,
+    logging::readSettings(log_, view(), warning,
                           logging::logView().Compare_mode ? logging::ReadFor::Comparison
                                                           : logging::ReadFor::OpenLog);
 }
@@ -308,17 +314,17 @@ void ProjectDocument::readRows(const logging::CalcConditions &conditions, loggin
 }
 
 namespace {
-void takeWholeView(logging::LogState &log) {
-    log.session.StartRow = 1;
-    log.session.StopRow = log.session.Log_rows;
-    log.Log_Settings_Tab[7][2] = QString::number(log.session.StartRow);
-    log.Log_Settings_Tab[7][3] = QString::number(log.session.StopRow);
+void takeWholeView(logging::LogState &log, logging::ViewSpan &view) {
+    view.StartRow = 1;
+    view.StopRow = log.session.Log_rows;
+    log.Log_Settings_Tab[7][2] = QString::number(view.StartRow);
+    log.Log_Settings_Tab[7][3] = QString::number(view.StopRow);
 }
 } // namespace
 
 void ProjectDocument::prepareRecordingSave() {
     log_.Log_Settings_Tab[13][2] = QStringLiteral("1");
-    takeWholeView(log_);
+    takeWholeView(log_, view());
 }
 
 platform::SaveResult ProjectDocument::saveRecordingPart(const QString &folder, core::ErrorScope &es) {
@@ -374,8 +380,8 @@ void ProjectDocument::startNewLog(const QString &name) {
     ownPart_.clear();
     session.Log_rows = 0;
     session.gaps.clear();
-    session.StartRow = 1;
-    session.StopRow = logging::kEmptyLogViewStop;
+    view().StartRow = 1;
+    view().StopRow = logging::kEmptyLogViewStop;
     session.Distorted_row_count = 0;
     session.Special_row_count = 0;
     session.rowsPastLimit = false;
@@ -388,7 +394,7 @@ void ProjectDocument::startNewLog(const QString &name) {
 }
 
 void ProjectDocument::viewWholeLog() {
-    takeWholeView(log_);
+    takeWholeView(log_, view());
     tell(ProjectEvent::ViewMoved);
 }
 
@@ -455,7 +461,7 @@ void ProjectDocument::buildSectionTexts(const QString &readableReport) {
     // log memory left in the cell.
     logging::LogCalculator::writeLengthText(log);
     logging::updateLogRowDefText(log);
-    logging::updateLogSettingsText(log);
+    logging::updateLogSettingsText(log, view());
     {
         core::ErrorScope es("Update Log sens def");
         log.texts.Log_sens_def_text = logging::buildLogSensDefText(log.Log_Sens_Def_Tab, log.Sensor_count);

@@ -45,6 +45,9 @@ public:
 
     // What the windows read.
     const logging::LogState &log() const override { return log_; }
+    // The rows the charts show: the log windows' view (`logging::LogView`), written only by
+    // the operations below and the reads they run, and stored by a save (log settings row 7).
+    const logging::ViewSpan &viewRows() const override;
     // The log opened for comparison, in tables of its own; null while none was opened.
     const logging::LogState *comparedLog() const { return compared_.get(); }
     // The tables as the application hands them to the engines below the project; a window
@@ -69,7 +72,7 @@ public:
     void clearComparedRows();
     // SettingsChanged: the log-settings block read.
     void loadSettings(const logging::Warn &warning = {});
-    // SettingsChanged: the view the log settings store taken into the session (a comparison
+    // SettingsChanged: the view the log settings store taken into the view rows (a comparison
     // keeps the view it shows), and the stream's start command from its cell.
     void takeStoredView();
     // The channel operations made while one lives tell "channels changed" once, when the
@@ -223,6 +226,7 @@ public:
     static int listedSensors(const logging::LogState &log, int channel);
 
 private:
+    static logging::ViewSpan &view();
     void tell(ProjectEvent event);
     void tellChannels();
     void tellInputSensors();

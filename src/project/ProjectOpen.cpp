@@ -44,8 +44,9 @@ void tellWindows(ProjectNotice::Event event) {
 
 class OpenRun {
 public:
-    OpenRun(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks, ComparedLog *compared)
-        : log_(log), request_(request), hooks_(hooks), prefix_(core::state().Title_prefix),
+    OpenRun(logging::LogState &log, logging::ViewSpan &view, const OpenRequest &request,
+            const OpenHooks &hooks, ComparedLog *compared)
+        : log_(log), view_(view), request_(request), hooks_(hooks), prefix_(core::state().Title_prefix),
           compare_(request.compare || (logging::logView().Compare_mode && request.from == OpenFrom::Other)),
           comparedOut_(compared) {}
 
@@ -86,6 +87,8 @@ private:
     bool import();
     // The tables the file is read into: the open log's, or a compared log's own.
     logging::LogState &read() { return compared_ ? *compared_ : log_; }
+    // The view they are read for: the open log's, or the copy a compared log is fitted to.
+    logging::ViewSpan &readView() { return compared_ ? comparedView_ : view_; }
     logging::ReadFor readFor() const {
         return compare_ ? logging::ReadFor::Comparison : logging::ReadFor::OpenLog;
     }
@@ -93,6 +96,7 @@ private:
     void showCompared(const QString &path);
 
     logging::LogState &log_;
+    logging::ViewSpan &view_;
     const OpenRequest &request_;
     const OpenHooks &hooks_;
     const QString &prefix_;
@@ -117,6 +121,8 @@ private:
     const bool compare_;
     ComparedLog *comparedOut_;
     ComparedLog compared_;
+    // Shown only once the compared log is read: a refused or failed compare leaves the view.
+    logging::ViewSpan comparedView_;
 };
 
 bool OpenRun::refusedBeforeAnyChange() {
@@ -171,7 +177,7 @@ void OpenRun::cut() {
     // A compared file lacking a block takes the stand-alone layout into its own tables.
     OpenHooks hooks = hooks_;
     if (compare_) hooks.loadDefaultLayout = {};
-    sensDefInFile_ = cutOpenedText(read(), request_.defaultFile, hooks, &leftOut_, readFor());
+    sensDefInFile_ = cutOpenedText(read(), readView(), request_.defaultFile, hooks, &leftOut_, readFor());
 }
 
 void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
@@ -191,9 +197,10 @@ void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
         if (!tuningOnly) progress(60);
     };
     steps.settingsRead = [&] {
-        if (compare_)
+        if (compare_) {
             logging::takeOpenView(read(), log_);
-        else
+            comparedView_ = view_;
+        } else
             step([] { tellWindows(ProjectNotice::Event::SettingsChanged); });
         callHook(beforeRows);
     };
@@ -212,16 +219,16 @@ void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
             return c;
         };
     steps.calc = hooks_.calc;
-    logging::readOpenedLog(read(), steps);
+    logging::readOpenedLog(read(), readView(), steps);
     // A comparison keeps the first log's view and length.
     if (compare_) return;
     rowsRead_ = true;
     leftOut_.pastLimit = log_.session.rowsPastLimit;
-    if (logging::keepInsideHeldRows(log_.session)) leftOut_.pastHeldRows = true;
+    if (logging::keepInsideHeldRows(log_.session, view_)) leftOut_.pastHeldRows = true;
 }
 
 void OpenRun::showCompared(const QString &path) {
-    logging::showComparedRows(log_, *compared_);
+    logging::showComparedRows(log_, *compared_, view_, comparedView_);
     logging::logView().Compare_mode = true;
     log_.Compare_file_name = core::fileNamePart(path);
     if (comparedOut_) *comparedOut_ = std::move(compared_);
@@ -229,7 +236,10 @@ void OpenRun::showCompared(const QString &path) {
 }
 
 void OpenRun::openFile(const QString &path) {
-    if (compare_) compared_ = logging::beginComparedLog(log_);
+    if (compare_) {
+        compared_ = logging::beginComparedLog(log_);
+        comparedView_ = view_;
+    }
     auto &log = read();
     // Read once: the same bytes are tested here and then opened.
     std::optional<QByteArray> bytes = readFileBytes(path);
@@ -265,7 +275,7 @@ void OpenRun::openFile(const QString &path) {
     else if (!defaultFile && !compare_)
         step([&] { callHook(hooks_.named, path); });
 
-    ProjectReader reader(log, readFor());
+    ProjectReader reader(log, readView(), readFor());
     if (readable)
         reader.takeText(std::move(*bytes));
     else if (!reader.readText(path)) {
@@ -366,7 +376,7 @@ bool OpenRun::run() {
     // The windows show the comparison ended before the open's own captions and views.
     if (request_.from != OpenFrom::Other && comparing) {
         comparing = false;
-        comparedView = logging::endComparedView(log_.session);
+        comparedView = logging::endComparedView(view_, log_.session.Log_rows);
         log_.Unsaved_Log_File = false;
         tellWindows(ProjectNotice::Event::ViewChanged);
     }
@@ -380,7 +390,7 @@ bool OpenRun::run() {
     if (unchanged_ || !goOn) {
         log_.Unsaved_Log_File = unsaved;
         if (std::exchange(comparing, compare) != compare) {
-            if (comparedView) logging::showComparedView(log_.session, *comparedView);
+            if (comparedView) logging::showComparedView(view_, *comparedView);
             tellWindows(ProjectNotice::Event::ViewChanged);
         }
         return false;
@@ -412,8 +422,8 @@ logging::Warn readerNotice() {
     };
 }
 
-bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &hooks, LeftOut *leftOut,
-                   logging::ReadFor readFor) {
+bool cutOpenedText(logging::LogState &log, logging::ViewSpan &view, bool defaultFile, const OpenHooks &hooks,
+                   LeftOut *leftOut, logging::ReadFor readFor) {
     SectionHooks sections;
     sections.loadDefaultLayout = [&] {
         if (hooks.loadDefaultLayout)
@@ -432,7 +442,7 @@ bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &ho
         };
         sections.noRecording = [leftOut] { leftOut->noRecording = true; };
     }
-    return ProjectReader(log, readFor).cutSections(defaultFile, sections);
+    return ProjectReader(log, view, readFor).cutSections(defaultFile, sections);
 }
 
 bool refusedAsNoProject(const QByteArray &bytes, bool readable) {
@@ -443,9 +453,9 @@ bool refusedAsNoProject(const QByteArray &bytes, bool readable) {
     return true;
 }
 
-bool openProject(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks,
-                 ComparedLog *compared) {
-    return OpenRun(log, request, hooks, compared).run();
+bool openProject(logging::LogState &log, logging::ViewSpan &view, const OpenRequest &request,
+                 const OpenHooks &hooks, ComparedLog *compared) {
+    return OpenRun(log, view, request, hooks, compared).run();
 }
 
 } // namespace project

@@ -72,18 +72,19 @@ struct OpenHooks {
     logging::CalcHooks calc;
 };
 
-// Opens the file into the log state. Refusals and questions go through the message seam;
-// every question comes before anything changes, and Cancel leaves everything as it was.
-// True when the file was opened. A file opened for comparison leaves its tables in
-// `compared` when given.
-bool openProject(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks = {},
-                 ComparedLog *compared = nullptr);
+// Opens the file into the log state, and its stored view (or a compared log's rows) into
+// `view`. Refusals and questions go through the message seam; every question comes before
+// anything changes, and Cancel leaves everything as it was. True when the file was opened. A
+// file opened for comparison leaves its tables in `compared` when given.
+bool openProject(logging::LogState &log, logging::ViewSpan &view, const OpenRequest &request,
+                 const OpenHooks &hooks = {}, ComparedLog *compared = nullptr);
 
 // Cuts the log's project text into its blocks and rows as an open does: a missing setup
 // block loads the default layout, an unclosed one is named in debug mode. True when the
 // file has a sensor-definition block; `leftOut` gets what the cut leaves out.
-bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &hooks = {},
-                   LeftOut *leftOut = nullptr, logging::ReadFor readFor = logging::ReadFor::OpenLog);
+bool cutOpenedText(logging::LogState &log, logging::ViewSpan &view, bool defaultFile,
+                   const OpenHooks &hooks = {}, LeftOut *leftOut = nullptr,
+                   logging::ReadFor readFor = logging::ReadFor::OpenLog);
 
 // The readers' warnings and notices: message boxes in debug mode only.
 logging::Warn readerWarning();

@@ -98,6 +98,7 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
     core::ErrorScope es("KV Info Data File test ");
     auto &log = log_;
     auto &session = log.session;
+    auto &view = view_;
     project::ProjectCut cut = project::cutProjectText(log.texts.Project_file_text);
 
     for (const BlockTarget &t : kTargets) {
@@ -119,14 +120,14 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
     session.Log_rows = cut.rows;
     if (session.Log_rows > core::kMaxFileRows) {
         session.Log_rows = core::kMaxFileRows;
-        session.StopRow = core::kMaxFileRows;
+        view.StopRow = core::kMaxFileRows;
     }
     session.Log_channel_count = cut.channelCount;
     es.step([&] { log.Log_Settings_Tab[3][2] = logLengthText(session.Log_rows); });
 
     if (readFor_ == logging::ReadFor::OpenLog) {
-        session.StartRow = 1;
-        session.StopRow = session.Log_rows;
+        view.StartRow = 1;
+        view.StopRow = session.Log_rows;
         GapNotesRead notes = readGapNotes(log.texts.Project_file_text, session.Log_rows);
         session.gaps = std::move(notes.gaps);
         if ((notes.damaged > 0 || notes.pastRows > 0) && hooks.notesLeftOut)
@@ -137,13 +138,13 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
     } else {
         // The compare log's rows are read as many as it holds, however long the first is.
         session.Compare_data_rows = session.Log_rows;
-        session.Compare_start_row = logging::compareStartRow(session.StartRow);
-        if (session.Log_rows > session.StopRow) {
-            session.StopRow = session.Log_rows;
-            session.Compare_stop_row = session.Log_rows;
+        view.Compare_start_row = logging::compareStartRow(view.StartRow);
+        if (session.Log_rows > view.StopRow) {
+            view.StopRow = session.Log_rows;
+            view.Compare_stop_row = session.Log_rows;
         } else {
-            session.Compare_stop_row = session.StopRow;
-            session.Log_rows = session.StopRow;
+            view.Compare_stop_row = view.StopRow;
+            session.Log_rows = view.StopRow;
         }
     }
     return sensDefInFile;

@@ -7,6 +7,7 @@
 
 #include "logging/LogState.h"
 #include "logging/LogTableRules.h"
+#include "logging/LogView.h"
 
 namespace project {
 
@@ -26,8 +27,10 @@ struct SectionHooks {
 
 class ProjectReader {
 public:
-    explicit ProjectReader(logging::LogState &log, logging::ReadFor readFor = logging::ReadFor::OpenLog)
-        : log_(log), readFor_(readFor) {}
+    // `view`: the rows the open log shows, or those a compared log is fitted to.
+    ProjectReader(logging::LogState &log, logging::ViewSpan &view,
+                  logging::ReadFor readFor = logging::ReadFor::OpenLog)
+        : log_(log), view_(view), readFor_(readFor) {}
 
     // The file's text into Project_file_text; false (and nothing taken) when the file
     // cannot be opened or read as text.
@@ -44,6 +47,7 @@ public:
 
 private:
     logging::LogState &log_;
+    logging::ViewSpan &view_;
     // A compared file's rows keep the open log's view.
     logging::ReadFor readFor_;
 };

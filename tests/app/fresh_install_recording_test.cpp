@@ -209,7 +209,7 @@ TEST_F(FreshInstallRecording, ACompareLogFollowsItsFileFromTheZoomedWindowsFirst
     logWindow().files().Open_File(userLogFile(saved[0]));
     logWindow().chart().cmd_ZoomIn_Click();
     logWindow().chart().cmd_ZoomIn_Click();
-    const int start = s.StartRow;
+    const int start = app().logView.rows.StartRow;
     ASSERT_GT(start, 20) << "a window well into the log";
     newMessages();
     fakes->fileDialogs->openAnswers = {userLogFile(saved[1])};
@@ -219,7 +219,7 @@ TEST_F(FreshInstallRecording, ACompareLogFollowsItsFileFromTheZoomedWindowsFirst
     const ui::Chart &chart = logWindow().chart().MSChart1;
     ASSERT_GE(chart.columnCount(), 2);
     ASSERT_EQ(chart.columnLabel(2), chart.columnLabel(1) + "(2)");
-    ASSERT_EQ(s.StartRow, start);
+    ASSERT_EQ(app().logView.rows.StartRow, start);
     int compared = 0;
     for (int i = 1; i <= chart.rowCount() && start + i - 1 <= compareRows; ++i, ++compared)
         ASSERT_EQ(chart.data(i, 2), alone[size_t(start + i - 1)]) << "chart row " << i;

@@ -26,6 +26,7 @@
 #include "logwin/Display.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_RPM.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogSignalSelector.h"
@@ -304,11 +305,13 @@ protected:
     TypedNames() {
         log.show();
         setup.show();
+        rpm.show();
         gauges.show();
         gauges.Form_Resize();
         const std::vector<int> shown =
             logging::gaugeChannels(project::document().log().Log_Row_Def, logwin::kGauges);
-        if (!shown.empty()) channel = shown.front();
+        // Not the engine speed, which the RPM graph draws against.
+        if (shown.size() > 1) gauge = 1, channel = shown[1];
     }
     QWidget *widget(ui::Form &form, const ui::Control &c) {
         ui::qt::flushRedraws();
@@ -325,7 +328,8 @@ protected:
         ui::qt::flushRedraws();
     }
     // Where `name`, typed in its box, is not read whole: the box, the channel's gauge,
-    // its signal box, a clicked point's values and the chart's legend.
+    // its signal box, a clicked point's values and the legends of the chart and the RPM
+    // graph.
     QStringList unreadPlaces(const QString &name, int floor) {
         QStringList out;
         const auto add = [&out, &name](const char *place, const QString &fault) {
@@ -333,8 +337,8 @@ protected:
         };
         QWidget *box = widget(setup, setup.txt_CustomSignalName[size_t(channel)]);
         add("its box", testing_support::textMisfit(*box));
-        QWidget *gauge = widget(gauges, gauges.Label2[0]);
-        add("its gauge", gauge && gauge->isVisible() ? unread(*gauge, name, floor) : "is not shown");
+        QWidget *shownOn = widget(gauges, gauges.Label2[size_t(gauge)]);
+        add("its gauge", shownOn && shownOn->isVisible() ? unread(*shownOn, name, floor) : "is not shown");
         const ui::CheckBox &signal = log.selector().Check_SignalsToView[size_t(channel)];
         QWidget *selector = widget(log, signal);
         add("its signal box", selector && selector->isVisible()
@@ -349,10 +353,18 @@ protected:
         for (QTextBlock b = values ? values->document()->begin() : QTextBlock(); b.isValid(); b = b.next())
             if (b.layout()->lineCount() > 1 || b.layout()->lineAt(0).naturalTextWidth() > room)
                 add("the point's values", QStringLiteral("cut \"%1\" at %2 px").arg(b.text()).arg(room));
-        auto *plot = qobject_cast<QCustomPlot *>(widget(log, log.chart().MSChart1));
-        for (int i = 0; plot && i < plot->legend->itemCount(); ++i)
-            if (!plot->rect().contains(plot->legend->item(i)->outerRect()))
-                add("the legend", QStringLiteral("runs off the chart at entry %1").arg(i));
+        rpm.Show_RPM();
+        for (QWidget *chart : {widget(log, log.chart().MSChart1), widget(rpm, rpm.MSChart2)}) {
+            auto *plot = qobject_cast<QCustomPlot *>(chart);
+            if (!plot || plot->legend->itemCount() == 0) add("a chart", "has no legend");
+            // As the chart's queued replot lays its legend out.
+            if (plot) plot->replot();
+            for (int i = 0; plot && i < plot->legend->itemCount(); ++i)
+                if (QCPAbstractLegendItem *item = plot->legend->item(i);
+                    item && (!plot->rect().contains(item->outerRect()) ||
+                             item->outerRect().width() < item->minimumOuterSizeHint().width()))
+                    add("a legend", QStringLiteral("cuts entry %1").arg(i));
+        }
         return out;
     }
     // The windows showing the name as the user drags them to `size` pixels; the log
@@ -373,7 +385,8 @@ protected:
     logwin::KV_Log &log = ui::form<logwin::KV_Log>();
     logwin::KV_Log_Setup &setup = ui::form<logwin::KV_Log_Setup>();
     logwin::Display &gauges = ui::form<logwin::Display>();
-    int channel = -1;
+    logwin::KV_RPM &rpm = ui::form<logwin::KV_RPM>();
+    int gauge = -1, channel = -1;
 };
 
 // Before, a gauge showed "Wideband" as "Wideban".
@@ -385,9 +398,9 @@ TEST_F(TypedNames, ATypedNameIsReadWholeWhereverItIsShown) {
             size.isValid() ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString()
                            : std::string("as opened");
         type(kFits);
-        QLabel *gauge = qobject_cast<QLabel *>(widget(gauges, gauges.Label2[0]));
-        ASSERT_NE(gauge, nullptr);
-        const QFont own = gauge->font();
+        QLabel *shownOn = qobject_cast<QLabel *>(widget(gauges, gauges.Label2[size_t(gauge)]));
+        ASSERT_NE(shownOn, nullptr);
+        const QFont own = shownOn->font();
         EXPECT_EQ(unreadPlaces(kFits, 0).join('\n').toStdString(), "") << at;
         const int floor = std::min(QFontInfo(own).pixelSize(), ui::qt::kReadablePixels);
         for (const char *name : kTypedNames) {
@@ -396,9 +409,9 @@ TEST_F(TypedNames, ATypedNameIsReadWholeWhereverItIsShown) {
         }
         // A name that fits again is drawn as before.
         type(kFits);
-        EXPECT_EQ(gauge->text(), kFits) << at;
-        EXPECT_EQ(gauge->font(), own) << at;
-        EXPECT_EQ(gauge->toolTip(), "") << at;
+        EXPECT_EQ(shownOn->text(), kFits) << at;
+        EXPECT_EQ(shownOn->font(), own) << at;
+        EXPECT_EQ(shownOn->toolTip(), "") << at;
     }
 }
 

@@ -44,15 +44,15 @@ TEST_F(HighSpeedChart, NoCaptureDrawsOneLowRow) {
     ASSERT_EQ(w.Osc_Chart.rowCount(), 1);
     EXPECT_EQ(w.Osc_Chart.rowLabel(1), "0.00");
     EXPECT_DOUBLE_EQ(w.Osc_Chart.data(1, 1), 7.7);
-    EXPECT_EQ(logging::state().session.StartRow, 0) << "the log window's view is not the capture's";
+    EXPECT_EQ(logging::logView().rows.StartRow, 0) << "the log window's view is not the capture's";
 }
 
 // The capture's range is the chart's own: drawing, zooming and analysing it leave the log
 // window's view (which a project save stores) where it was.
 TEST_F(HighSpeedChart, TheCaptureRangeLeavesTheLogViewAlone) {
-    auto &session = logging::state().session;
-    session.StartRow = 21;
-    session.StopRow = 60;
+    auto &view = logging::logView().rows;
+    view.StartRow = 21;
+    view.StopRow = 60;
     load(5000, [](int i) { return i / 24 % 2; });
     KV_Log_HS &w = window();
     w.Osc_Chart.setPlotArea({0, 10000});
@@ -62,7 +62,7 @@ TEST_F(HighSpeedChart, TheCaptureRangeLeavesTheLogViewAlone) {
     EXPECT_EQ(range(), "251..501") << "the zoom works over the capture's own range";
     w.cmd_Analyze_Click();
     EXPECT_TRUE(w.txt_Analyze.text().contains("Crank pulses: 5\r\n")) << w.txt_Analyze.text().toStdString();
-    EXPECT_EQ(std::pair(session.StartRow, session.StopRow), std::pair(21, 60));
+    EXPECT_EQ(std::pair(view.StartRow, view.StopRow), std::pair(21, 60));
 }
 
 TEST_F(HighSpeedChart, ZoomAndScrollButtons) {

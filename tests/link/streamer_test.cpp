@@ -113,7 +113,7 @@ TEST_F(Streamer, FramesInRowsCalculatedAndTheChartsRowWindow) {
         stream.Box_Online = stream.Stream_owns_port = true;
         stream.Box_Online_Recording = c.recording;
         stream.Online_row_counter = session.Log_rows = 0;
-        session.StartRow = 1;
+        app().logView.rows.StartRow = 1;
         app().log.Unsaved_Log_File = false;
         streamer.clearPending();
         told.clear();
@@ -124,8 +124,8 @@ TEST_F(Streamer, FramesInRowsCalculatedAndTheChartsRowWindow) {
 
         EXPECT_EQ(tick(c.showSeconds), c.newest);
         EXPECT_EQ(told, c.newest > 0 ? std::vector<int>{c.newest} : std::vector<int>{});
-        EXPECT_EQ(session.StopRow, c.newest);
-        EXPECT_EQ(session.StartRow, c.startRow);
+        EXPECT_EQ(app().logView.rows.StopRow, c.newest);
+        EXPECT_EQ(app().logView.rows.StartRow, c.startRow);
         EXPECT_EQ(app().log.Unsaved_Log_File, c.recording);
         EXPECT_EQ(streamer.pending().toByteArray(), c.halfFrameAfter ? half : QByteArray());
         EXPECT_TRUE(stream.Log_receive_buffer.isEmpty());

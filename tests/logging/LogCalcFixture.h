@@ -17,12 +17,13 @@ protected:
     logging::LogTable &calc() { return session().LogArray; }
     logging::LogTable &compare() { return session().LogCompareArray; }
     logging::LogTable &raw() { return session().LogRawArray; }
+    logging::ViewSpan &view() { return app().logView.rows; }
     // The calculation of a log opened for comparison, over the same tables, with the car
-    // data the log window's calculation takes.
+    // data the log window's calculation takes, fitted to the view.
     logging::LogCalculator compareCalculator() {
         const logging::CarDataSource *car = kv().carDataSource;
         if (!car) car = &stateCar_.emplace(app().log);
-        return logging::LogCalculator(app().log, {false, false, car, true});
+        return logging::LogCalculator(app().log, {false, false, car, true, &view()});
     }
 
     void setChannelSensor(int channel, const QString &sensor) {

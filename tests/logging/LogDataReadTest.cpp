@@ -244,16 +244,16 @@ TEST_F(LogDataRead, CompareLogRowRanges) {
         kv().Clear_Data_Arrays();
         read(rows(c.compareRows + 100, 2000), c.compareRows + 100);
         const std::vector<double> before(calc().row(1), calc().row(6501));
-        session().StartRow = c.startBefore;
-        session().StopRow = c.stopBefore;
+        view().StartRow = c.startBefore;
+        view().StopRow = c.stopBefore;
         kv().Clear_Compare_Data_Arrays();
         session().Log_data_text = rows(c.compareRows, 3000).toLatin1();
         session().Log_rows = c.compareRows;
         compareCalculator().readLogData();
         EXPECT_EQ(session().Log_rows, c.logRows) << c.compareRows;
-        EXPECT_EQ(session().StopRow, c.stopAfter);
-        EXPECT_EQ(session().Compare_start_row, c.compareStart);
-        EXPECT_EQ(session().Compare_stop_row, c.compareStop);
+        EXPECT_EQ(view().StopRow, c.stopAfter);
+        EXPECT_EQ(view().Compare_start_row, c.compareStart);
+        EXPECT_EQ(view().Compare_stop_row, c.compareStop);
         const std::vector<double> after(calc().row(1), calc().row(6501));
         EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin(), after.end(),
                                [](double a, double b) { return a == b || (a != a && b != b); }))

@@ -39,16 +39,16 @@ TEST_F(CarWindowActivation, ShowsTheCarCellsAndKeepsTheViewTheUserZoomedTo) {
     // The file's stored view is the whole log; the user zoomed in since.
     tables.Log_Settings_Tab[7][2] = "1";
     tables.Log_Settings_Tab[7][3] = "1000";
-    tables.session.StartRow = 300;
-    tables.session.StopRow = 400;
+    app().logView.rows.StartRow = 300;
+    app().logView.rows.StopRow = 400;
     tables.Log_Settings_Tab[12][2] = "1234";
 
     activate(log());
     activate(car);
 
     EXPECT_EQ(car.txt_Weight.text(), "1234");
-    EXPECT_EQ(tables.session.StartRow, 300);
-    EXPECT_EQ(tables.session.StopRow, 400);
+    EXPECT_EQ(app().logView.rows.StartRow, 300);
+    EXPECT_EQ(app().logView.rows.StopRow, 400);
 }
 
 } // namespace

@@ -133,16 +133,16 @@ TEST_F(ChartRowsReplaced, ARecordingOverAFileIsDrawnAsRecordedAndGrowsByItsTicks
     goOnline();
     log.online().cmd_Start_Recording.click();
     framesThenTick(4);
-    const int first = app().log.session.StopRow;
+    const int first = app().logView.rows.StopRow;
     ASSERT_GT(first, 40);
     EXPECT_GE(log.chart().MSChart1.data(1, 1), 30000) << "row 1 is the recording's";
     EXPECT_EQ(wrongPoints(), std::make_pair(0, first));
 
     const logging::LogChartSeries *series = log.chart().chartSeries();
     framesThenTick(1);
-    ASSERT_GT(app().log.session.StopRow, first);
+    ASSERT_GT(app().logView.rows.StopRow, first);
     EXPECT_EQ(log.chart().chartSeries(), series) << "a tick's rows are added to the series drawn";
-    EXPECT_EQ(wrongPoints(), std::make_pair(0, app().log.session.StopRow));
+    EXPECT_EQ(wrongPoints(), std::make_pair(0, app().logView.rows.StopRow));
 }
 
 } // namespace

@@ -106,9 +106,10 @@ TEST_F(CompareLog, ACancelledOrEmptyChoiceLeavesCompareModeOff) {
 // and past them the chart and its export show no value of it.
 TEST_F(CompareLog, AShorterCompareLogEndsWhereItsRowsEnd) {
     auto &s = app().log.session;
+    auto &view = app().logView.rows;
     s.Log_rows = 40;
-    s.StartRow = 1;
-    s.StopRow = 40;
+    view.StartRow = 1;
+    view.StopRow = 40;
     for (int r = 1; r <= 40; ++r) {
         s.LogArray.at(r, 0) = (r - 1) * 0.05;
         s.LogArray.at(r, 1) = 1000 + r;
@@ -120,7 +121,7 @@ TEST_F(CompareLog, AShorterCompareLogEndsWhereItsRowsEnd) {
     ASSERT_TRUE(app().logView.Compare_mode);
     EXPECT_EQ(s.Distorted_row_count, 0);
     EXPECT_FALSE(w.Text4.text().contains("distortion")) << w.Text4.text().toStdString();
-    EXPECT_EQ(s.StopRow, 40) << "the first log is still shown whole";
+    EXPECT_EQ(view.StopRow, 40) << "the first log is still shown whole";
 
     app().log.Log_Row_Def[0][6] = app().log.Log_Row_Def[0][7] = "1";
     w.selector().Check_SignalsToView[0].setValue(1);
@@ -193,8 +194,9 @@ TEST_F(CompareLog, OnlineTheCompareLogIsRefusedByTheOpen) {
 TEST_F(CompareLog, ARefusedCompareLeavesTheChartButtonsAndExportAsTheyWere) {
     ui::qt::QtViewHost *views = installQtViews();
     auto &s = app().log.session;
-    s.StartRow = 1;
-    s.StopRow = 5;
+    auto &view = app().logView.rows;
+    view.StartRow = 1;
+    view.StopRow = 5;
     for (int r = 1; r <= 5; ++r)
         s.LogArray.at(r, 1) = 1000 + r;
     auto &channel = app().log.Log_Row_Def[0];
@@ -276,9 +278,9 @@ TEST_F(CompareLog, ARefusedCompareLeavesTheChartButtonsAndExportAsTheyWere) {
 // open leaves it shown as it was.
 TEST_F(CompareLog, EveryEndOfACompareShowsNoneOfIt) {
     ui::qt::QtViewHost *views = installQtViews();
-    auto &s = app().log.session;
-    s.StartRow = 1;
-    s.StopRow = 5;
+    auto &view = app().logView.rows;
+    view.StartRow = 1;
+    view.StopRow = 5;
     // Channel 0 charted, also after a file opened over the log.
     const auto chartChannel0 = [&] {
         auto &channel = app().log.Log_Row_Def[0];
@@ -399,6 +401,7 @@ TEST_F(CompareLog, EveryEndOfACompareShowsNoneOfIt) {
 TEST_F(CompareLog, AnEndedCompareLeavesTheViewInsideTheOpenLog) {
     installQtViews();
     auto &s = app().log.session;
+    auto &view = app().logView.rows;
     writeProject("long.vpj", datasetBlock(sampleDataset(220)), 30);
     auto &channel = app().log.Log_Row_Def[0];
     channel[1] = channel[3] = "u";
@@ -441,23 +444,23 @@ TEST_F(CompareLog, AnEndedCompareLeavesTheViewInsideTheOpenLog) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         s.Log_rows = 5;
-        s.StartRow = 1;
-        s.StopRow = 5;
+        view.StartRow = 1;
+        view.StopRow = 5;
         app().log.Unsaved_Log_File = app().log.First_Important_Log_File_Change = false;
         fakes->fileDialogs->openAnswers = {path("long.vpj")};
         fakes->messages->answers = {Answer::No};
         w.menus().Compare_mnu.click();
         ASSERT_TRUE(app().logView.Compare_mode);
-        ASSERT_EQ(s.StopRow, 30) << "the longer compared log is shown whole";
+        ASSERT_EQ(view.StopRow, 30) << "the longer compared log is shown whole";
         ASSERT_EQ(chartRows(), 30);
         c.command();
         ASSERT_EQ(app().logView.Compare_mode, !c.ends);
         if (c.ends) {
-            EXPECT_EQ(s.StartRow, 1);
-            EXPECT_EQ(s.StopRow, 5);
+            EXPECT_EQ(view.StartRow, 1);
+            EXPECT_EQ(view.StopRow, 5);
             EXPECT_EQ(chartRows(), 5);
         } else {
-            EXPECT_EQ(s.StopRow, 30);
+            EXPECT_EQ(view.StopRow, 30);
             EXPECT_EQ(chartRows(), 30);
         }
         project::document().setCompareMode(false);
@@ -612,8 +615,8 @@ TEST_F(CompareLog, TheStatusDumpListsTenFlags) {
     app().log.Unsaved_Log_File = true;
     app().log.First_Important_Log_File_Change = false;
     app().log.Changed_LogMem_Sensors = true;
-    app().log.session.StartRow = 1;
-    app().log.session.StopRow = 250;
+    app().logView.rows.StartRow = 1;
+    app().logView.rows.StopRow = 250;
     app().stream.Box_Online = true;
     w.files().Status_flag_cmd_Click();
     EXPECT_EQ(fakes->messages->texts(), QStringList{"New_UnSaved_Logg_File \t\tFalse\r\n"

@@ -120,8 +120,8 @@ TEST_F(GaugeWindow, AChannelRenamedInTheLogSetupIsRenamedOnItsGaugeAndInTheLegen
     defineSignal(0, "ch0", "rpm");
     show(0);
     app().log.session.Log_rows = 2;
-    app().log.session.StartRow = 1;
-    app().log.session.StopRow = 2;
+    app().logView.rows.StartRow = 1;
+    app().logView.rows.StopRow = 2;
     app().logView.Log_controls_ready = true;
     {
         // The channel as an open draws it in every window.

@@ -39,10 +39,10 @@ protected:
         app().logView.Log_controls_ready = true;
     }
     void view(int start, int stop) {
-        app().log.session.StartRow = start;
-        app().log.session.StopRow = stop;
+        app().logView.rows.StartRow = start;
+        app().logView.rows.StopRow = stop;
     }
-    std::pair<int, int> shown() { return {app().log.session.StartRow, app().log.session.StopRow}; }
+    std::pair<int, int> shown() { return {app().logView.rows.StartRow, app().logView.rows.StopRow}; }
     // True when the chart was drawn again since the last call.
     bool redrawn() {
         const unsigned now = chart.revision();
@@ -244,16 +244,16 @@ TEST_F(ChartControls, ZoomAndScrollMoveTheViewWindowMarkAndRedraw) {
 TEST_F(ChartControls, CompareWindowFollowsZoomAllAndMoves) {
     app().logView.Compare_mode = true;
     view(20, 83);
-    app().log.session.Compare_start_row = 5;
-    app().log.session.Compare_stop_row = 68;
+    app().logView.rows.Compare_start_row = 5;
+    app().logView.rows.Compare_stop_row = 68;
     w.chart().cmd_Scroll_Left_Comp.mouseDown(1);
-    EXPECT_EQ(app().log.session.Compare_start_row, 7) << "n/32 of 64 rows";
-    EXPECT_EQ(app().log.session.Compare_stop_row, 70);
+    EXPECT_EQ(app().logView.rows.Compare_start_row, 7) << "n/32 of 64 rows";
+    EXPECT_EQ(app().logView.rows.Compare_stop_row, 70);
     w.chart().cmd_Scroll_Right_Comp.mouseDown(1);
-    EXPECT_EQ(app().log.session.Compare_start_row, 5);
+    EXPECT_EQ(app().logView.rows.Compare_start_row, 5);
     w.chart().cmd_ZoomAll.click();
-    EXPECT_EQ(app().log.session.Compare_start_row, 1);
-    EXPECT_EQ(app().log.session.Compare_stop_row, 100);
+    EXPECT_EQ(app().logView.rows.Compare_start_row, 1);
+    EXPECT_EQ(app().logView.rows.Compare_stop_row, 100);
 }
 
 TEST_F(ChartControls, RightDragZoomsToTheRowsUnderTheBand) {

@@ -31,8 +31,8 @@ protected:
         view(1, 100);
     }
     void view(int start, int stop) {
-        app().log.session.StartRow = start;
-        app().log.session.StopRow = stop;
+        app().logView.rows.StartRow = start;
+        app().logView.rows.StopRow = stop;
     }
     void tick(std::initializer_list<int> channels) {
         for (int c : channels)
@@ -46,7 +46,7 @@ TEST_F(LogChart, CompareModeInterleavesEachChannelWithItsCompareSeries) {
     tick({40, 0, 5});
     w.selector().Secondary_Check[5].setValue(1);
     app().logView.Compare_mode = true;
-    app().log.session.Compare_start_row = -1; // chart rows 1 and 2 read compare rows -1 and 0
+    app().logView.rows.Compare_start_row = -1; // chart rows 1 and 2 read compare rows -1 and 0
     w.chart().Update_Chart();
 
     ASSERT_EQ(chart.columnCount(), 6);
@@ -64,7 +64,7 @@ TEST_F(LogChart, CompareModeInterleavesEachChannelWithItsCompareSeries) {
     EXPECT_EQ(chart.data(3, 5), 3.41) << "each channel keeps its own column";
 
     view(6401, 6500);
-    app().log.session.Compare_start_row = 6450;
+    app().logView.rows.Compare_start_row = 6450;
     w.chart().Update_Chart();
     EXPECT_EQ(chart.data(51, 2), -6500.01);
     EXPECT_TRUE(std::isnan(chart.data(52, 2))) << "compare row past 6500";
@@ -112,8 +112,8 @@ TEST_F(LogChart, TheViewWindowGivesTheRowsAndTheTimeLabelSpacing) {
         SCOPED_TRACE(QString("%1..%2").arg(c.start).arg(c.stop).toStdString());
         EXPECT_EQ(chart.rowCount(), c.rows);
         EXPECT_EQ(chart.axisX.rowsPerLabel, c.divisions);
-        EXPECT_EQ(app().log.session.StartRow, c.start) << "the window stays as set";
-        EXPECT_EQ(app().log.session.StopRow, c.stop);
+        EXPECT_EQ(app().logView.rows.StartRow, c.start) << "the window stays as set";
+        EXPECT_EQ(app().logView.rows.StopRow, c.stop);
         if (c.rows == 0) continue;
         EXPECT_EQ(w.chart().chartSeries()->logRow(1), c.firstRow);
         EXPECT_EQ(chart.data(1, 1), c.firstRow + 0.01);

@@ -269,8 +269,8 @@ TEST_F(LogSetupRows, SettingsShowInTheThreeWindows) {
     EXPECT_EQ(car().txt_Unitname.text(), "Box one");
     EXPECT_EQ(log().Log_start_command, "La");
     EXPECT_EQ(logWindow().files().txt_Log_Free_Text.text(), "comment");
-    EXPECT_EQ(log().session.StartRow, 6500);
-    EXPECT_EQ(log().session.StopRow, 0);
+    EXPECT_EQ(app().logView.rows.StartRow, 6500);
+    EXPECT_EQ(app().logView.rows.StopRow, 0);
     EXPECT_EQ(setup().txt_Default_Save_Name.text(), "Run-");
     EXPECT_TRUE(app().logView.Log_controls_ready);
     EXPECT_FALSE(log().Unsaved_Log_File || log().Changed_LogMem_Sensors);
@@ -288,7 +288,7 @@ TEST_F(LogSetupRows, SettingsShowInTheThreeWindows) {
     EXPECT_EQ(log().Log_start_command, "Lb");
     EXPECT_EQ(logWindow().files().txt_Log_Free_Text.text(), "comment");
     EXPECT_EQ(logWindow().files().txt_Log_Free_Text_compare.text(), "");
-    EXPECT_EQ(log().session.StartRow, 6500);
+    EXPECT_EQ(app().logView.rows.StartRow, 6500);
 }
 
 TEST_F(LogSetupRows, CarWindowKeysStoreAndUnitChangesConvertAtOnce) {

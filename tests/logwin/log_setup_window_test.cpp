@@ -157,8 +157,8 @@ TEST_F(LogSetupWindow, SensorReadMovesTheLogWindowsProgressBar) {
 TEST_F(LogSetupWindow, SavingRebuildsEverySectionAndTheReport) {
     ui::form<KV_Log>().files().txt_Log_Date.setText("2026-12-12");
     ui::form<KV_Log>().files().txt_Log_time.setText("13:05:07");
-    log().session.StartRow = 10;
-    log().session.StopRow = 400;
+    app().logView.rows.StartRow = 10;
+    app().logView.rows.StopRow = 400;
     log().Sensor_count = 1;
     log().Log_Sens_Def_Tab[0][1] = "RPM";
     log().Log_Sens_Def_Tab[0][2] = "Status1";

@@ -77,8 +77,8 @@ TEST_F(LogWindowShell, TheFirstStartUsesThePerUserFolderAndNamesANewProject) {
 
     EXPECT_EQ(app().log.Current_file_name, newProjectName());
     EXPECT_EQ(w.caption(), kPrefix + newProjectName());
-    EXPECT_EQ(app().log.session.StartRow, 1);
-    EXPECT_EQ(app().log.session.StopRow, 2);
+    EXPECT_EQ(app().logView.rows.StartRow, 1);
+    EXPECT_EQ(app().logView.rows.StopRow, 2);
     EXPECT_TRUE(app().logView.Log_controls_ready);
     EXPECT_TRUE(app().logView.Default_file_allowed);
     EXPECT_FALSE(app().log.Unsaved_Log_File || app().log.First_Important_Log_File_Change ||
@@ -330,7 +330,8 @@ TEST_F(LogWindowShell, TheDebugAidsAndTheRecordingTips) {
     logwin::KV_Log &w = log();
     EXPECT_EQ(w.Text4.text(), "Text4 For debugging only\r\n");
     auto &s = app().log.session;
-    s.StartRow = 3, s.StopRow = 40, s.Compare_start_row = 1, s.Compare_stop_row = 41, s.Log_rows = 42;
+    app().logView.rows = {3, 40, 1, 41};
+    s.Log_rows = 42;
     w.mouse.onMouseDown(1, 0, 100, 100);
     EXPECT_EQ(w.Text4.text(), "3\r\n40\r\n1\r\n41\r\n42\r\n");
     EXPECT_FALSE(w.Text4.visible()) << "filled, not shown";

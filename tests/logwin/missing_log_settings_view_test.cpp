@@ -71,16 +71,16 @@ TEST_F(MissingLogSettings, TheFileShowsNoneOfThePreviousRecordingAndASaveWritesN
     logwin::LogFilePanel &files = log().files();
     ASSERT_EQ(shown(files.txt_Log_Date), "2026-12-17");
     ASSERT_EQ(shown(files.txt_Log_Free_Text), "second pull");
-    ASSERT_EQ(project::document().log().session.StartRow, 3);
+    ASSERT_EQ(project::document().viewRows().StartRow, 3);
 
     open("tune.vpj", project(QString()));
-    const auto &session = project::document().log().session;
+    const auto &view = project::document().viewRows();
     EXPECT_EQ(shown(files.txt_Log_Date), "");
     EXPECT_EQ(shown(files.txt_Log_time), "");
     EXPECT_EQ(shown(files.txt_Log_Free_Text), "");
     EXPECT_EQ(shown(files.txt_Log_Length), "0.45 s") << "the length of the file's own rows";
-    EXPECT_EQ(session.StartRow, 1);
-    EXPECT_EQ(session.StopRow, kRows);
+    EXPECT_EQ(view.StartRow, 1);
+    EXPECT_EQ(view.StopRow, kRows);
 
     files.Save_File(path("tune.vpj"));
     QFile saved(path("tune.vpj"));

@@ -24,8 +24,8 @@ protected:
         }
         defineSignal(0, "RPM", "rpm");
         w.selector().Check_SignalsToView[0].setValue(1);
-        s.StartRow = 11;
-        s.StopRow = 60;
+        app().logView.rows.StartRow = 11;
+        app().logView.rows.StopRow = 60;
         w.chart().Update_Chart();
     }
     bool click(int point) { return w.chart().MSChart1.clickPoint(1, point, ui::Chart::kLeftButton); }

@@ -44,8 +44,8 @@ protected:
         view(101, 200);
     }
     void view(int start, int stop) {
-        app().log.session.StartRow = start;
-        app().log.session.StopRow = stop;
+        app().logView.rows.StartRow = start;
+        app().logView.rows.StopRow = stop;
         w.chart().Update_Chart();
     }
     void click(int series, int point) {
@@ -98,8 +98,8 @@ TEST_F(PointValuesWindow, CursorButtonsAndKeysStepThePointAndScrollAtTheEdges) {
     app().log.Unsaved_Log_File = false;
     app().logView.Log_controls_ready = true;
     w.chart().Scroll_Data_Right_cmd.click();
-    EXPECT_EQ(app().log.session.StartRow, 102) << "the window moves one row on";
-    EXPECT_EQ(app().log.session.StopRow, 201);
+    EXPECT_EQ(app().logView.rows.StartRow, 102) << "the window moves one row on";
+    EXPECT_EQ(app().logView.rows.StopRow, 201);
     EXPECT_EQ(w.chart().MSChart1.row(), 100) << "the cursor stays on the last point";
     EXPECT_EQ(app().logView.Selected_log_row, 201);
     EXPECT_TRUE(app().log.Unsaved_Log_File);
@@ -127,7 +127,7 @@ TEST_F(PointValuesWindow, TheChartMarksThePointTheValuesBoxShows) {
     w.chart().Scroll_Data_Right_cmd.click();
     EXPECT_EQ(chart.pointMark(), (Mark{100, 2}));
     w.chart().Scroll_Data_Right_cmd.click();
-    ASSERT_EQ(app().log.session.StartRow, 102);
+    ASSERT_EQ(app().logView.rows.StartRow, 102);
     EXPECT_EQ(chart.pointMark(), (Mark{100, 2})) << "row 201 at the window's last point";
     w.chart().Scroll_Data_Left_cmd.click();
     EXPECT_EQ(chart.pointMark(), (Mark{99, 2}));
@@ -196,8 +196,8 @@ TEST_F(PointValuesWindow, AtTheLogsEndTheWindowStaysButIsRedrawnAndMarked) {
     app().logView.Log_controls_ready = true;
     const unsigned before = w.chart().MSChart1.revision();
     w.chart().MSChart1.keyUp(kPageUp, 0);
-    EXPECT_EQ(app().log.session.StartRow, 901);
-    EXPECT_EQ(app().log.session.StopRow, 1000);
+    EXPECT_EQ(app().logView.rows.StartRow, 901);
+    EXPECT_EQ(app().logView.rows.StopRow, 1000);
     EXPECT_EQ(app().logView.Selected_log_row, 1000);
     EXPECT_TRUE(app().log.Unsaved_Log_File);
     EXPECT_NE(w.chart().MSChart1.revision(), before) << "redrawn";
@@ -208,8 +208,8 @@ TEST_F(PointValuesWindow, PageDownOnTheFirstPointAtRowOneChangesNothing) {
     click(1, 1);
     app().log.Unsaved_Log_File = false;
     w.chart().Scroll_Data_Left_cmd.click();
-    EXPECT_EQ(app().log.session.StartRow, 1);
-    EXPECT_EQ(app().log.session.StopRow, 100);
+    EXPECT_EQ(app().logView.rows.StartRow, 1);
+    EXPECT_EQ(app().logView.rows.StopRow, 100);
     EXPECT_EQ(app().logView.Selected_log_row, 1);
     EXPECT_FALSE(app().log.Unsaved_Log_File);
 }
@@ -255,8 +255,8 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndItsRowsAndLeavesTheCompareWindow)
     app().logView.Compare_mode = true;
     w.files().txt_Log_Free_Text_compare.setVisible(true);
     w.files().txt_Log_Free_Text.setHeight(735);
-    log.session.Compare_start_row = 7;
-    log.session.Compare_stop_row = 99;
+    app().logView.rows.Compare_start_row = 7;
+    app().logView.rows.Compare_stop_row = 99;
     log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = true;
     app().logView.Log_controls_ready = false;
     app().stream.Log_receive_buffer = "partial";
@@ -265,8 +265,8 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndItsRowsAndLeavesTheCompareWindow)
     app().log.Log_part_counter = 3;
 
     w.online().cmd_Clear_Logg.click();
-    EXPECT_EQ(log.session.StartRow, 1);
-    EXPECT_EQ(log.session.StopRow, 2);
+    EXPECT_EQ(app().logView.rows.StartRow, 1);
+    EXPECT_EQ(app().logView.rows.StopRow, 2);
     EXPECT_EQ(w.chart().MSChart1.rowCount(), 2);
     // A new name, as at start-up: no earlier save's file is the current one.
     EXPECT_TRUE(app().log.Current_file_name.startsWith("KVLog-_"))
@@ -286,8 +286,8 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndItsRowsAndLeavesTheCompareWindow)
     EXPECT_EQ(log.session.LogArray.at(105, 2), 0) << "the arrays are emptied";
     EXPECT_EQ(log.session.Log_rows, 0) << "a later save writes none of the cleared rows";
     // Left as they were.
-    EXPECT_EQ(log.session.Compare_start_row, 7);
-    EXPECT_EQ(log.session.Compare_stop_row, 99);
+    EXPECT_EQ(app().logView.rows.Compare_start_row, 7);
+    EXPECT_EQ(app().logView.rows.Compare_stop_row, 99);
     EXPECT_TRUE(app().logView.Click_data_mode);
 
     // The menu entry does the same.

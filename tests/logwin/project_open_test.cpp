@@ -175,6 +175,7 @@ TEST_F(ProjectOpen, AnUnclosedBlockCountsAsMissingAndNothingOfThePreviousFileSta
 TEST_F(ProjectOpen, RowCountsLengthsAndViewRows) {
     auto &log_ = app().log;
     auto &s = log_.session;
+    auto &view = app().logView.rows;
     auto rowsText = [](int n) {
         QString rows;
         for (int i = 0; i < n; ++i)
@@ -190,8 +191,8 @@ TEST_F(ProjectOpen, RowCountsLengthsAndViewRows) {
         log_.texts.Project_file_text = rowsText(written).toLatin1();
         log().files().KV_Info_Data_File_Test();
         EXPECT_EQ(s.Log_rows, rows) << written;
-        EXPECT_EQ(s.StartRow, 1);
-        EXPECT_EQ(s.StopRow, rows) << written;
+        EXPECT_EQ(view.StartRow, 1);
+        EXPECT_EQ(view.StopRow, rows) << written;
         EXPECT_EQ(s.Log_channel_count, written ? 2 : 0);
         EXPECT_EQ(log_.Log_Settings_Tab[3][2], length) << written;
     }
@@ -200,12 +201,13 @@ TEST_F(ProjectOpen, RowCountsLengthsAndViewRows) {
 TEST_F(ProjectOpen, ACompareLogTakesTheLongerRowRange) {
     auto &log_ = app().log;
     auto &s = log_.session;
-    s.StopRow = 10;
+    auto &view = app().logView.rows;
+    view.StopRow = 10;
     log_.texts.Project_file_text = "[log_data]\r\n$1 \r\n$2 \r\n[end log_data]\r\n";
-    project::ProjectReader(log_, logging::ReadFor::Comparison).cutSections(false, {});
+    project::ProjectReader(log_, view, logging::ReadFor::Comparison).cutSections(false, {});
     EXPECT_EQ(s.Log_rows, 10);
-    EXPECT_EQ(s.Compare_start_row, 1);
-    EXPECT_EQ(s.Compare_stop_row, 10);
+    EXPECT_EQ(view.Compare_start_row, 1);
+    EXPECT_EQ(view.Compare_stop_row, 10);
 }
 
 TEST_F(ProjectOpen, AnOlderPlainLogGivesItsRowsFromTheHeaderOn) {
@@ -227,6 +229,7 @@ TEST_F(ProjectOpen, AnOlderPlainLogGivesItsRowsFromTheHeaderOn) {
 TEST_F(ProjectOpen, ACompareLogSharesTheViewRowsOfTheFirstLog) {
     auto &log_ = app().log;
     auto &s = log_.session;
+    auto &view = app().logView.rows;
     auto rowsText = [](int n) {
         QString text = "[log_data]\r\n";
         for (int i = 0; i < n; ++i)
@@ -238,16 +241,16 @@ TEST_F(ProjectOpen, ACompareLogSharesTheViewRowsOfTheFirstLog) {
     const std::tuple<int, int, int> cases[] = {{2, 10, 10}, {25, 10, 25}, {10, 10, 10}, {0, 4, 4}};
     for (const auto &[written, stopBefore, range] : cases) {
         SCOPED_TRACE(written);
-        s.StartRow = 3;
-        s.StopRow = stopBefore;
-        s.Compare_start_row = 0;
+        view.StartRow = 3;
+        view.StopRow = stopBefore;
+        view.Compare_start_row = 0;
         log_.texts.Project_file_text = rowsText(written);
-        project::ProjectReader(log_, logging::ReadFor::Comparison).cutSections(false, {});
+        project::ProjectReader(log_, view, logging::ReadFor::Comparison).cutSections(false, {});
         EXPECT_EQ(s.Log_rows, range);
-        EXPECT_EQ(s.StopRow, range);
-        EXPECT_EQ(s.Compare_stop_row, range);
-        EXPECT_EQ(s.Compare_start_row, 3) << "the compare log shows the same rows";
-        EXPECT_EQ(s.StartRow, 3) << "the first log's start stays";
+        EXPECT_EQ(view.StopRow, range);
+        EXPECT_EQ(view.Compare_stop_row, range);
+        EXPECT_EQ(view.Compare_start_row, 3) << "the compare log shows the same rows";
+        EXPECT_EQ(view.StartRow, 3) << "the first log's start stays";
     }
 }
 
@@ -288,7 +291,7 @@ TEST_F(ProjectOpen, OpeningTheSecondLogOfAComparisonShowsItsMoveButtons) {
     writeProject("run2.vpj", datasetBlock(sampleDataset(220)), 3);
     app().log.Current_file_name = "run1.vpj";
     app().logView.Compare_mode = true;
-    app().log.session.StopRow = 3;
+    app().logView.rows.StopRow = 3;
     fakes->messages->answers = {Answer::No};
     log().files().Open_File(path("run2.vpj"));
     EXPECT_TRUE(log().chart().cmd_Scroll_Left_Comp.visible());

@@ -243,6 +243,7 @@ TEST_F(ReaderFaults, ARecordingCutShortShowsOnlyTheRowsItHolds) {
         open("cut.vpj");
 
         const auto &s = app().log.session;
+        const auto &view = app().logView.rows;
         const int held = c.held < 0 ? 400 : c.held;
         const QString cutShort = project::rowsCutShortText("cut.vpj", held);
         EXPECT_EQ(fakes->messages->texts().count(cutShort), c.held < 0 ? 0 : 1)
@@ -253,9 +254,9 @@ TEST_F(ReaderFaults, ARecordingCutShortShowsOnlyTheRowsItHolds) {
                   project::logLengthText(held).toStdString())
             << "not the stated length";
         if (held == 0) continue;
-        EXPECT_EQ(s.StartRow, 1);
-        EXPECT_EQ(s.StopRow, held) << "the view ends with the rows";
-        for (int r = 1; r <= s.StopRow; ++r)
+        EXPECT_EQ(view.StartRow, 1);
+        EXPECT_EQ(view.StopRow, held) << "the view ends with the rows";
+        for (int r = 1; r <= view.StopRow; ++r)
             ASSERT_EQ(s.LogRawArray.at(r, 1), r) << "row " << r << " is the file's";
     }
 }
@@ -395,6 +396,7 @@ TEST_F(ReaderFaults, WhatADamagedRecordingHoldsIsWhatIsSaidAndShown) {
         open("cut.vpj");
 
         const auto &s = app().log.session;
+        const auto &view = app().logView.rows;
         QStringList told;
         for (const QString &text : fakes->messages->texts())
             if (text.startsWith("cut.vpj ")) told << text;
@@ -403,17 +405,17 @@ TEST_F(ReaderFaults, WhatADamagedRecordingHoldsIsWhatIsSaidAndShown) {
         EXPECT_EQ(s.Log_rows, c.held);
         EXPECT_EQ(log().files().txt_Log_Length.text().toStdString(),
                   project::logLengthText(c.held).toStdString());
-        EXPECT_GE(s.StartRow, 1);
-        EXPECT_LE(s.StartRow, std::max(c.held, 1));
+        EXPECT_GE(view.StartRow, 1);
+        EXPECT_LE(view.StartRow, std::max(c.held, 1));
         // Nothing past the rows held is drawn: an empty log's two rows at most.
-        EXPECT_LE(s.StopRow, std::max(c.held, logging::kEmptyLogViewStop))
+        EXPECT_LE(view.StopRow, std::max(c.held, logging::kEmptyLogViewStop))
             << "the view ends with the rows held";
         if (c.held > 0) {
-            EXPECT_EQ(s.StopRow, c.held);
+            EXPECT_EQ(view.StopRow, c.held);
         }
         const ui::Chart &chart = log().chart().MSChart1;
         ASSERT_NE(chart.source(), nullptr) << "engine speed is drawn";
-        EXPECT_EQ(chart.rowCount(), std::max(s.StopRow - s.StartRow + 1, 0));
+        EXPECT_EQ(chart.rowCount(), std::max(view.StopRow - view.StartRow + 1, 0));
         EXPECT_EQ(int(s.gaps.size()), c.gapsKept);
         for (const logging::StreamGap &g : s.gaps)
             EXPECT_LE(g.row, c.held);

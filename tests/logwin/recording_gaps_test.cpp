@@ -71,8 +71,8 @@ protected:
     const std::vector<ui::ChartRowMark> &marks() { return log.chart().MSChart1.rowMarks(); }
     // The chart shows the whole recording.
     void viewAll() {
-        app().log.session.StartRow = 1;
-        app().log.session.StopRow = rows();
+        app().logView.rows.StartRow = 1;
+        app().logView.rows.StopRow = rows();
         log.chart().Update_Chart();
     }
     QByteArray savedFile() {

@@ -34,8 +34,8 @@ protected:
                 s.LogArray.at(r, c) = r * 10 + c;
                 s.LogCompareArray.at(r, c) = -(r * 10 + c);
             }
-        s.StartRow = 3;
-        s.StopRow = 6;
+        app().logView.rows.StartRow = 3;
+        app().logView.rows.StopRow = 6;
         app().log.Current_file_name = "New1.vpj";
         log.Compare_file_name = "run2.vpj";
         // RPM is channel 0 (column 1), MAP channel 3 (column 4).
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(RpmGraph, CompareModePairsEachSignalWithItsCompareSeries) {
     app().logView.Compare_mode = true;
-    app().log.session.Compare_start_row = 6499;
+    app().logView.rows.Compare_start_row = 6499;
     g.Show_RPM();
     EXPECT_EQ(labels(), QStringList({"A [u]", "RPM", "A [u](2)", "", "MAP [u]", "RPM", "MAP [u](2)", "",
                                      "B [u]", "RPM", "B [u](2)", ""}));
@@ -87,8 +87,8 @@ TEST_F(RpmGraph, ViewWindowBoundsThePoints) {
         int start, stop, points;
     };
     for (const Case &c : {Case{3, 3, 1}, Case{3, 2, 0}, Case{7, 3, 0}, Case{6490, 7000, 511}}) {
-        app().log.session.StartRow = c.start;
-        app().log.session.StopRow = c.stop;
+        app().logView.rows.StartRow = c.start;
+        app().logView.rows.StopRow = c.stop;
         g.Show_RPM();
         EXPECT_EQ(g.MSChart2.rowCount(), c.points) << c.start << ".." << c.stop;
     }

@@ -31,8 +31,8 @@ protected:
         for (int r = 1; r <= 20; ++r)
             for (int c = 1; c <= 10; ++c)
                 s.LogArray.at(r, c) = r + c / 100.0;
-        s.StartRow = 1;
-        s.StopRow = 20;
+        app().logView.rows.StartRow = 1;
+        app().logView.rows.StopRow = 20;
         app().logView.Log_controls_ready = true;
         heard = app().projectNotice.subscribe(Event::ChannelsChanged, [this] { ++channelEvents; });
     }

@@ -77,10 +77,9 @@ TEST_F(StreamTick, TheGaugesAndTheLiveChartShowANewRowWithNoWindowTimer) {
         double rpm;
     };
     const auto shown = [&] {
-        const auto &session = app().log.session;
+        const auto &view = app().logView.rows;
         const int row = app().stream.Online_row_counter;
-        return Shown{row, log.chart().MSChart1.rowCount(), session.StopRow - session.StartRow + 1,
-                     rpmOf(row)};
+        return Shown{row, log.chart().MSChart1.rowCount(), view.StopRow - view.StartRow + 1, rpmOf(row)};
     };
     runEngineOnly(1.0);
     const Shown first = shown();
@@ -92,7 +91,7 @@ TEST_F(StreamTick, TheGaugesAndTheLiveChartShowANewRowWithNoWindowTimer) {
     EXPECT_GT(next.rpm, first.rpm);
     EXPECT_EQ(display.Label1[0].caption(), QString::number(next.rpm)) << "the gauge shows the newest row";
     EXPECT_EQ(w.liveData().Log_bar_label[0].caption(), QString::number(next.rpm) + " rpm");
-    EXPECT_EQ(app().log.session.StopRow, next.row);
+    EXPECT_EQ(app().logView.rows.StopRow, next.row);
     EXPECT_EQ(next.chartRows, next.windowRows) << "the recording chart follows its row window";
     EXPECT_GE(next.chartRows, first.chartRows);
     EXPECT_EQ(log.chart().MSChart1.data(next.chartRows, 1), next.rpm) << "its last point is the new row";

@@ -46,8 +46,8 @@ protected:
         defineSignal(0, "ch0", "rpm");
         t.Log_Row_Def[0][4] = "1"; // on the chart and a gauge
         t.session.Log_rows = 2;
-        t.session.StartRow = 1;
-        t.session.StopRow = 2;
+        app().logView.rows.StartRow = 1;
+        app().logView.rows.StopRow = 2;
         app().logView.Log_controls_ready = true;
         ui::form<logwin::KV_Sensor_Editor>();
         ui::form<logwin::KV_CarSettings>();

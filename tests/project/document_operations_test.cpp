@@ -32,9 +32,6 @@ using Event = project::ProjectNotice::Event;
 
 namespace {
 
-// The cells an operation may change, named as the log state names them, joined.
-std::string changedCells(const logging::LogState &a, const logging::LogState &b);
-
 std::string joined(const QStringList &cells) {
     return cells.join(QStringLiteral(", ")).toStdString();
 }
@@ -51,8 +48,6 @@ template <class A, class B, class Visit> void eachMember(A &a, B &b, Visit &&vis
     visit("Changed_LogMem_Sensors", a.Changed_LogMem_Sensors, b.Changed_LogMem_Sensors);
     visit("Unsaved_Log_File", a.Unsaved_Log_File, b.Unsaved_Log_File);
     visit("Log_start_command", a.Log_start_command, b.Log_start_command);
-    visit("session.StartRow", a.session.StartRow, b.session.StartRow);
-    visit("session.StopRow", a.session.StopRow, b.session.StopRow);
     visit("Current_file_name", a.Current_file_name, b.Current_file_name);
     visit("Compare_file_name", a.Compare_file_name, b.Compare_file_name);
     visit("Log_save_folder", a.Log_save_folder, b.Log_save_folder);
@@ -61,8 +56,6 @@ template <class A, class B, class Visit> void eachMember(A &a, B &b, Visit &&vis
     visit("New_UnSaved_Logg_File", a.New_UnSaved_Logg_File, b.New_UnSaved_Logg_File);
     visit("First_Important_Log_File_Change", a.First_Important_Log_File_Change,
           b.First_Important_Log_File_Change);
-    visit("session.Compare_start_row", a.session.Compare_start_row, b.session.Compare_start_row);
-    visit("session.Compare_stop_row", a.session.Compare_stop_row, b.session.Compare_stop_row);
     visit("session.Log_rows", a.session.Log_rows, b.session.Log_rows);
     visit("session.Log_channel_count", a.session.Log_channel_count, b.session.Log_channel_count);
     visit("session.gaps", a.session.gaps, b.session.gaps);
@@ -70,12 +63,31 @@ template <class A, class B, class Visit> void eachMember(A &a, B &b, Visit &&vis
     visit("liveScales", a.liveScales, b.liveScales);
 }
 
-QStringList changedCellList(const logging::LogState &a, const logging::LogState &b) {
+// The view's rows, which the document writes beside the log state.
+template <class A, class B, class Visit> void eachViewRow(A &a, B &b, Visit &&visit) {
+    visit("view.StartRow", a.StartRow, b.StartRow);
+    visit("view.StopRow", a.StopRow, b.StopRow);
+    visit("view.Compare_start_row", a.Compare_start_row, b.Compare_start_row);
+    visit("view.Compare_stop_row", a.Compare_stop_row, b.Compare_stop_row);
+}
+
+// What a case compares: the log state without its rows, and the view's rows.
+struct Cells {
+    Cells(const logging::LogState &log, const logging::ViewSpan &rows) : view(rows) {
+        static_cast<logging::SignalChannels &>(state) = log;
+        eachMember(state, log, [](const char *, auto &to, const auto &from) { to = from; });
+    }
+    logging::LogState state;
+    logging::ViewSpan view;
+};
+
+// The cells an operation changed, named as the log state and the view name them.
+QStringList changedCellList(const Cells &a, const Cells &b) {
     QStringList changed;
     // The channel numbers of the named signals, compared as bytes: all int16_t, no padding.
-    const logging::SignalChannels &sa = a, &sb = b;
+    const logging::SignalChannels &sa = a.state, &sb = b.state;
     const bool channelsChanged = std::memcmp(&sa, &sb, sizeof(logging::SignalChannels)) != 0;
-    eachMember(a, b, [&](const char *name, const auto &x, const auto &y) {
+    eachMember(a.state, b.state, [&](const char *name, const auto &x, const auto &y) {
         if constexpr (requires { x[0][0] == y[0][0]; }) {
             // A table: each cell on its own.
             for (size_t i = 0; i < x.size(); ++i)
@@ -90,17 +102,19 @@ QStringList changedCellList(const logging::LogState &a, const logging::LogState 
         // The channels stand where they always stood in the list: after the analog mappings.
         if (channelsChanged && std::strcmp(name, "an_sel") == 0) changed << QStringLiteral("SignalChannels");
     });
+    eachViewRow(a.view, b.view, [&](const char *name, int x, int y) {
+        if (x != y) changed << QString::fromLatin1(name);
+    });
     return changed;
 }
 
-std::string changedCells(const logging::LogState &a, const logging::LogState &b) {
+std::string changedCells(const Cells &a, const Cells &b) {
     return joined(changedCellList(a, b));
 }
 
 // The changed cells against the expected ones, where "Table[*]" stands for one or more
 // cells of that table and nothing else.
-std::string changedCells(const logging::LogState &a, const logging::LogState &b,
-                         const QStringList &expected) {
+std::string changedCells(const Cells &a, const Cells &b, const QStringList &expected) {
     QStringList shown;
     const QStringList changed = changedCellList(a, b);
     for (const QString &e : expected) {
@@ -121,17 +135,9 @@ std::string changedCells(const logging::LogState &a, const logging::LogState &b,
     return joined(ordered);
 }
 
-// What a case compares: the log state without its rows.
-struct Cells {
-    explicit Cells(const logging::LogState &log) {
-        static_cast<logging::SignalChannels &>(state) = log;
-        eachMember(state, log, [](const char *, auto &to, const auto &from) { to = from; });
-    }
-    logging::LogState state;
-};
-
 class DocumentOperations : public AppFixture {
 protected:
+    Cells now() { return Cells(app().log, app().logView.rows); }
     QTemporaryDir dir;
     // Every event the notice tells, in order, while the subscriptions live.
     std::vector<Event> told;
@@ -294,14 +300,14 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          [](logging::LogState &l) {
              logging::logView().Compare_mode = true;
              l.session.Log_rows = 40;
-             l.session.StartRow = 50;
-             l.session.StopRow = 90;
+             logging::logView().rows.StartRow = 50;
+             logging::logView().rows.StopRow = 90;
          },
          [](ProjectDocument &d) {
              d.setCompareMode(false);
              EXPECT_FALSE(logging::logView().Compare_mode);
          },
-         {"session.StartRow", "session.StopRow"},
+         {"view.StartRow", "view.StopRow"},
          Event::ViewChanged},
         {"takeStandAloneChannels",
          {},
@@ -334,7 +340,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
         {"setViewWindow",
          {},
          [](ProjectDocument &d) { d.setViewWindow(5, 9, 6, 10); },
-         {"session.StartRow", "session.StopRow", "session.Compare_start_row", "session.Compare_stop_row"},
+         {"view.StartRow", "view.StopRow", "view.Compare_start_row", "view.Compare_stop_row"},
          Event::ViewMoved},
         {"setDefaultSaveName",
          {},
@@ -359,13 +365,13 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
         {"setViewRows",
          {},
          [](ProjectDocument &d) { d.setViewRows(5, 9); },
-         {"session.StartRow", "session.StopRow"},
+         {"view.StartRow", "view.StopRow"},
          Event::ViewMoved},
         // The stored view (row 7) inside the rows held, and the start command of cell (19,2).
         {"viewWholeLog",
          [](logging::LogState &l) { l.session.Log_rows = 40; },
          [](ProjectDocument &d) { d.viewWholeLog(); },
-         {"Log_Settings_Tab[7][2]", "Log_Settings_Tab[7][3]", "session.StartRow", "session.StopRow"},
+         {"Log_Settings_Tab[7][2]", "Log_Settings_Tab[7][3]", "view.StartRow", "view.StopRow"},
          Event::ViewMoved},
         {"stateLength",
          [](logging::LogState &l) { l.session.Log_rows = 40; },
@@ -392,8 +398,8 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
              l.First_Important_Log_File_Change = true;
              l.Log_part_counter = 3;
              l.session.Log_rows = 40;
-             l.session.StartRow = 5;
-             l.session.StopRow = 40;
+             logging::logView().rows.StartRow = 5;
+             logging::logView().rows.StopRow = 40;
              l.session.gaps.push_back({});
              l.Log_Settings_Tab[3][2] = "1.95 s";
              l.Log_Settings_Tab[1][2] = "2024/05/01";
@@ -404,9 +410,9 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
              d.startNewLog("KVLog-new.vpj");
              EXPECT_FALSE(logging::logView().Compare_mode);
          },
-         {"Unsaved_Log_File", "session.StartRow", "session.StopRow", "Current_file_name",
-          "New_UnSaved_Logg_File", "First_Important_Log_File_Change", "session.Log_rows", "session.gaps",
-          "Log_part_counter", "Log_Settings_Tab[1][2]", "Log_Settings_Tab[2][2]", "Log_Settings_Tab[3][2]",
+         {"Unsaved_Log_File", "view.StartRow", "view.StopRow", "Current_file_name", "New_UnSaved_Logg_File",
+          "First_Important_Log_File_Change", "session.Log_rows", "session.gaps", "Log_part_counter",
+          "Log_Settings_Tab[1][2]", "Log_Settings_Tab[2][2]", "Log_Settings_Tab[3][2]",
           "Log_Settings_Tab[4][2]"},
          Event::RowsChanged},
         // The first part names the recording from the unit and the file stamps; it is written
@@ -430,7 +436,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
              EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
                        QStringList{"RX30_2024-05-01_12.34.56_001.vpj"});
          },
-         {"Log_Settings_Tab[*]", "session.StartRow", "session.StopRow", "Current_file_name",
+         {"Log_Settings_Tab[*]", "view.StartRow", "view.StopRow", "Current_file_name",
           "texts.Log_settings_text", "texts.Log_row_def_text", "Log_part_counter"},
          Event::Saved},
         {"setStreamChannels",
@@ -483,7 +489,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
              l.Log_Settings_Tab[19][2] = "Lb";
          },
          [](ProjectDocument &d) { d.takeStoredView(); },
-         {"Log_start_command", "session.StartRow", "session.StopRow"},
+         {"Log_start_command", "view.StartRow", "view.StopRow"},
          Event::SettingsChanged},
         // A comparison keeps the view it shows.
         {"takeStoredView while comparing",
@@ -505,10 +511,10 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
         told.clear();
         listening.clear();
         if (c.before) c.before(app().log);
-        const Cells before(app().log);
+        const Cells before = now();
         listen();
         c.operation(project::document());
-        EXPECT_EQ(changedCells(before.state, app().log, c.cells), joined(c.cells));
+        EXPECT_EQ(changedCells(before, now(), c.cells), joined(c.cells));
         EXPECT_EQ(told, c.event ? std::vector<Event>{*c.event} : std::vector<Event>{});
         EXPECT_TRUE(app().forms.loadedTypes().empty());
     }
@@ -554,7 +560,7 @@ TEST_F(DocumentOperations, CarDataIsWhatTheCellsHold) {
 // windows' handlers hear as they were, taking edits.
 TEST_F(DocumentOperations, LoadingABlockReadsItsCellsAndTellsOnceAfter) {
     auto &log = app().log;
-    project::ProjectReader reader(log);
+    project::ProjectReader reader(log, app().logView.rows);
     ASSERT_TRUE(
         reader.readText(QStringLiteral(ORVEX_TEST_DIR "/../../dist/RX30_Default_Project_Settings.vpj")));
     ASSERT_TRUE(reader.cutSections(false, {}));
@@ -578,7 +584,7 @@ TEST_F(DocumentOperations, LoadingABlockReadsItsCellsAndTellsOnceAfter) {
         SCOPED_TRACE(c.name);
         c.change(log);
         app().logView.Log_controls_ready = true;
-        const Cells before(log);
+        const Cells before = now();
         bool readyWhenTold = false;
         auto heard = app().projectNotice.subscribe(
             c.event, [&] { readyWhenTold = logging::logView().Log_controls_ready; });
@@ -586,7 +592,7 @@ TEST_F(DocumentOperations, LoadingABlockReadsItsCellsAndTellsOnceAfter) {
         listening.clear();
         listen();
         c.load(project::document());
-        EXPECT_EQ(changedCells(before.state, log), c.cell);
+        EXPECT_EQ(changedCells(before, now()), c.cell);
         EXPECT_EQ(told, std::vector<Event>{c.event});
         EXPECT_TRUE(readyWhenTold);
         EXPECT_TRUE(app().forms.loadedTypes().empty());
@@ -611,14 +617,14 @@ TEST_F(DocumentOperations, ClearingRowsEmptiesOneTable) {
         SCOPED_TRACE(c.name);
         (session.*c.cleared).at(3, 2) = 7.5;
         (session.*c.kept).at(3, 2) = 7.5;
-        const Cells before(app().log);
+        const Cells before = now();
         told.clear();
         listening.clear();
         listen();
         (project::document().*c.clear)();
         EXPECT_NE((session.*c.cleared).at(3, 2), 7.5);
         EXPECT_EQ((session.*c.kept).at(3, 2), 7.5);
-        EXPECT_EQ(changedCells(before.state, app().log), "");
+        EXPECT_EQ(changedCells(before, now()), "");
         EXPECT_EQ(told, std::vector<Event>{Event::RowsChanged});
     }
     listening.clear();

@@ -106,15 +106,16 @@ TEST(GapNotes, TheWriterSavesTheRecordingsGapsAndTheReaderTakesThemBack) {
     EXPECT_FALSE(project::ProjectWriter(*log).build(true).contains("[log_gaps]")) << "settings carry no rows";
 
     auto opened = std::make_unique<logging::LogState>();
+    logging::ViewSpan view;
     opened->session.gaps = {{5, QTime(1, 2, 3), 9}};
-    project::ProjectReader(*opened).takeText(file);
-    project::ProjectReader(*opened).cutSections(false, {});
+    project::ProjectReader(*opened, view).takeText(file);
+    project::ProjectReader(*opened, view).cutSections(false, {});
     EXPECT_EQ(opened->session.Log_rows, 400);
     EXPECT_EQ(opened->session.gaps, kGaps);
 
     log->session.gaps.clear();
-    project::ProjectReader(*opened).takeText(project::ProjectWriter(*log).build(false));
-    project::ProjectReader(*opened).cutSections(false, {});
+    project::ProjectReader(*opened, view).takeText(project::ProjectWriter(*log).build(false));
+    project::ProjectReader(*opened, view).cutSections(false, {});
     EXPECT_TRUE(opened->session.gaps.empty()) << "a file without notes leaves none of the last one's";
 }
 
@@ -147,11 +148,12 @@ TEST(GapNotes, ACutFileKeepsTheNotesOfItsRowsAndOldFilesReadAlike) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         auto opened = std::make_unique<logging::LogState>();
+        logging::ViewSpan view;
         int cutAfter = -1;
-        project::ProjectReader(*opened).takeText(c.text);
+        project::ProjectReader(*opened, view).takeText(c.text);
         project::SectionHooks hooks;
         hooks.rowsCutShort = [&](int rows) { cutAfter = rows; };
-        project::ProjectReader(*opened).cutSections(false, hooks);
+        project::ProjectReader(*opened, view).cutSections(false, hooks);
         EXPECT_EQ(opened->session.Log_rows, c.rows);
         EXPECT_EQ(cutAfter, c.rows == 400 ? -1 : c.rows) << "the cut is told";
         EXPECT_EQ(opened->session.gaps, c.gaps);

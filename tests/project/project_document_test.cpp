@@ -50,7 +50,7 @@ protected:
     // What an open with the file's settings and tuning settings taken reads.
     void open(const QString &path) {
         auto &log = app().log;
-        project::ProjectReader reader(log);
+        project::ProjectReader reader(log, app().logView.rows);
         ASSERT_TRUE(reader.readText(path));
         const bool sensors = reader.cutSections(false, {});
         project::ProjectDocument doc(log);
@@ -95,10 +95,10 @@ TEST_F(ProjectDocumentFiles, OpenSaveAndAutoSaveWriteTheBytesTheWindowWrote) {
 // The main window's displays, written by nobody's window.
 // What an open leaves in the log state for the windows and a save.
 struct OpenedTables {
-    explicit OpenedTables(const logging::LogState &log)
+    OpenedTables(const logging::LogState &log, const logging::ViewSpan &view)
         : settings(log.Log_Settings_Tab), rowDef(log.Log_Row_Def), sensDef(log.Log_Sens_Def_Tab),
           sensors(log.Sensor_count), analog(log.an_sel), car(log.carData()), rows(log.session.Log_rows),
-          start(log.session.StartRow), stop(log.session.StopRow) {
+          start(view.StartRow), stop(view.StopRow) {
         for (int r = 1; r <= rows; ++r)
             for (int c = 0; c < logging::kLogChannels; ++c) {
                 raw.push_back(log.session.LogRawArray.at(r, c));
@@ -154,8 +154,8 @@ TEST_F(ProjectOpenCall, OneEngineCallReadsTheTablesAndRowsTheLogWindowReads) {
         for (const QString &path : inputs) {
             forgetOpenedTables(log);
             fakes->messages->answers = {platform::Answer::Yes, platform::Answer::Ok};
-            project::openProject(log, {path});
-            engine.emplace_back(log);
+            project::openProject(log, app().logView.rows, {path});
+            engine.emplace_back(log, app().logView.rows);
         }
         core::Installed<project::ProjectNotice>::set(&notice);
         core::Installed<ui::MainDisplays>::set(&main);
@@ -173,7 +173,7 @@ TEST_F(ProjectOpenCall, OneEngineCallReadsTheTablesAndRowsTheLogWindowReads) {
         forgetOpenedTables(log);
         fakes->messages->answers = {platform::Answer::Yes, platform::Answer::Ok};
         ui::form<logwin::KV_Log>().files().Open_File(inputs[i]);
-        const OpenedTables window(log);
+        const OpenedTables window(log, app().logView.rows);
         const OpenedTables &e = engine[i];
         EXPECT_EQ(e.settings, window.settings);
         EXPECT_EQ(e.rowDef, window.rowDef);

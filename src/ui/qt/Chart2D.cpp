@@ -399,21 +399,33 @@ void showFootnote(const QString &text, QCustomPlot &w, Drawn &d) {
 // series has a name (an empty legend would narrow the axes to its own width).
 void placeLegendXY(QCustomPlot &w, bool named) {
     QCPLayoutGrid &layout = *w.plotLayout();
-    if (named ? w.legend->layout() == &layout : !w.legend->layout()) return;
-    if (w.legend->layout()) {
-        w.legend->layout()->take(w.legend);
-        layout.simplify();
+    if (named ? w.legend->layout() != &layout : w.legend->layout() != nullptr) {
+        if (w.legend->layout()) {
+            w.legend->layout()->take(w.legend);
+            layout.simplify();
+        }
+        w.legend->setVisible(named);
+        if (named) {
+            const int row = layout.rowCount();
+            layout.addElement(row, 0, w.legend);
+            layout.setRowStretchFactor(row, 0.001);
+            layout.setRowSpacing(0);
+            w.legend->setBorderPen(Qt::NoPen);
+        }
     }
-    w.legend->setVisible(named);
     if (!named) return;
-    const int row = layout.rowCount();
-    layout.addElement(row, 0, w.legend);
-    layout.setRowStretchFactor(row, 0.001);
-    layout.setRowSpacing(0);
-    // Two names a line, those of the curves already there too.
-    w.legend->setWrap(2);
-    w.legend->setFillOrder(QCPLegend::foColumnsFirst, true);
-    w.legend->setBorderPen(Qt::NoPen);
+    // Two names a line where two of the widest fit across the chart, one otherwise: a
+    // name cut at the chart's edge is lost. The curves already there are laid out again.
+    int widest = 0;
+    for (int i = 0; i < w.legend->itemCount(); ++i)
+        if (const QCPAbstractLegendItem *item = w.legend->item(i))
+            widest = std::max(widest, item->minimumOuterSizeHint().width());
+    const QMargins m = w.legend->margins();
+    const int columns = 2 * widest + w.legend->columnSpacing() <= w.width() - m.left() - m.right() ? 2 : 1;
+    if (w.legend->wrap() != columns || w.legend->fillOrder() != QCPLegend::foColumnsFirst) {
+        w.legend->setWrap(columns);
+        w.legend->setFillOrder(QCPLegend::foColumnsFirst, true);
+    }
 }
 
 void drawSeriesXY(const Chart &m, QCustomPlot &w, Drawn &d) {
