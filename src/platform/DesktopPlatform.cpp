@@ -106,6 +106,8 @@ public:
         const int clicked = box.exec();
         if (box.escaped()) return Answer::Cancel;
         switch (clicked) {
+        case QMessageBox::Ok:
+            return Answer::Ok;
         case QMessageBox::Yes:
             return Answer::Yes;
         case QMessageBox::No:
@@ -119,6 +121,7 @@ public:
         case QMessageBox::Ignore:
             return Answer::Ignore;
         default:
+            // Only a box closed without a button lands here.
             return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
         }
     }

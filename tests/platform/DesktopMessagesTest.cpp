@@ -1,5 +1,5 @@
 // The desktop's message box answered as a user answers it: a button, Enter, Escape, or the
-// window's close. Escape and the close are never a Yes or a No.
+// window's close. Escape and the close are never a Yes, a No or an OK of a question.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -57,7 +57,12 @@ TEST(DesktopMessages, EscapeAndCloseCancelEveryQuestionAndOnlyButtonsAnswerYesOr
         {"Yes/No, No default: Escape", Buttons::YesNoDefaultNo, escape, Answer::Cancel},
         {"Yes/No/Cancel: Escape", Buttons::YesNoCancel, escape, Answer::Cancel},
         {"Yes/No/Cancel: No", Buttons::YesNoCancel, click(QMessageBox::No), Answer::No},
+        {"OK/Cancel: OK", Buttons::OkCancel, click(QMessageBox::Ok), Answer::Ok},
+        {"OK/Cancel: Enter", Buttons::OkCancel, [](QMessageBox &b) { key(b, Qt::Key_Return); }, Answer::Ok},
+        {"OK/Cancel: Cancel", Buttons::OkCancel, click(QMessageBox::Cancel), Answer::Cancel},
         {"OK/Cancel: Escape", Buttons::OkCancel, escape, Answer::Cancel},
+        {"Retry/Cancel: Retry", Buttons::RetryCancel, click(QMessageBox::Retry), Answer::Retry},
+        {"OK: the button", Buttons::Ok, click(QMessageBox::Ok), Answer::Ok},
         {"OK: Escape", Buttons::Ok, escape, Answer::Ok},
     };
     for (const Case &c : cases) {
