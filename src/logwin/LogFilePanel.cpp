@@ -59,6 +59,18 @@ void LogFilePanel::Update_Current_Dir(const QString &path) {
     es.step([&] { selectCurrentFile(); });
 }
 
+void LogFilePanel::takeBackName(const QString &name, const QString &folder, const QString &browsed) {
+    auto &doc = project::document();
+    doc.setFileName(name);
+    doc.setSaveFolder(folder);
+    if (browsed == core::state().Log_folder) return;
+    core::state().Log_folder = browsed;
+    listFolder(browsed);
+    Dir1.setPath(browsed);
+    Drive1.setDrive(ui::DriveListBox::driveOf(Dir1.path()));
+    selectCurrentFile();
+}
+
 void LogFilePanel::listFolder(const QString &folder) {
     File1.setPath(folder);
     core::nameSaveLeftovers(File1.path());

@@ -90,6 +90,8 @@ public:
     void Dir1_Change();
     void Drive1_Change();
     void Update_Current_Dir(const QString &path);
+    // Puts back the log's name, its folder and the listed folder a failed save had moved.
+    void takeBackName(const QString &name, const QString &folder, const QString &browsed);
     // Lists the folder's files again with the open file marked.
     void refreshFileList();
     // Lists `folder`'s files; a killed save's leftover there is named once a run.

@@ -45,17 +45,20 @@ void LogFilePanel::Save_File(const QString &givenPath, core::FileScope scope) {
     // where its saves and a recording's next part go, its caption and its place in the list.
     const bool settingsOnly = scope == core::FileScope::SettingsOnly;
     const bool namesLog = !settingsOnly || log.session.Log_rows == 0;
-    if (!Default_file_mode && !baseMap && namesLog) {
-        es.step([&] { Update_Current_Dir(path); });
-        // The settings are in the file the log is named; this window's caption follows the name.
-        image::settingsSource().setName(log.Current_file_name, es);
-    }
+    const bool renames = !Default_file_mode && !baseMap && namesLog;
+    const QString nameBefore = log.Current_file_name, folderBefore = log.Log_save_folder,
+                  browsedBefore = core::state().Log_folder;
+    if (renames) es.step([&] { Update_Current_Dir(path); });
     const platform::SaveResult saved = doc.saveProject(
         path, settingsOnly, es, baseMap ? project::SaveTarget::Template : project::SaveTarget::Project);
     if (saved != platform::SaveResult::Saved) {
+        // A file that was not written names nothing: the log keeps its name and folder.
+        if (renames) es.step([&] { takeBackName(nameBefore, folderBefore, browsedBefore); });
         core::messages().show(core::saveFailureText(saved), platform::Buttons::Ok, platform::Icon::Critical);
         return;
     }
+    // The settings are in the file the log is named; this window's caption follows the name.
+    if (renames) image::settingsSource().setName(log.Current_file_name, es);
     if (!Default_file_mode && !baseMap && !namesLog) {
         image::setSettingsOnlyFile(QFileInfo(path).absoluteFilePath());
         image::settingsSource().setName(core::fileNamePart(path), es);

@@ -275,6 +275,46 @@ TEST_F(ProjectSave, ASaveWithoutRoomSaysTheDiskIsFull) {
     }
 }
 
+// A file that was not written names nothing: the log, its folder, both captions and the
+// list stay on the file the log had.
+TEST_F(ProjectSave, AFailedSaveLeavesTheLogNamedAsBefore) {
+    recordRows(2);
+    log().files().Save_File(path("run0.vpj"));
+    ASSERT_EQ(app().log.Current_file_name, "run0.vpj");
+    const QString caption = log().caption(), folder = app().log.Log_save_folder;
+    const std::optional<QString> source = app().settingsSource.name();
+    ASSERT_EQ(source, QString("run0.vpj"));
+    struct Case {
+        const char *name;
+        QString path;
+        std::optional<platform::SaveResult> result;
+    };
+    const Case cases[] = {
+        {"a folder that does not exist", path("no such folder/run1.vpj"), std::nullopt},
+        {"a full disk", path("run1.vpj"), platform::SaveResult::DiskFull},
+        {"a protected file", path("run1.vpj"), platform::SaveResult::Failed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes->messages->shown.clear();
+        fakes->saving->result = c.result;
+        app().log.Unsaved_Log_File = true;
+        log().files().Save_File(c.path);
+        EXPECT_EQ(fakes->messages->texts().filter("Could not save file").size(), 1);
+        EXPECT_EQ(app().log.Current_file_name, "run0.vpj");
+        EXPECT_EQ(app().log.Log_save_folder, folder);
+        EXPECT_EQ(log().caption(), caption);
+        EXPECT_EQ(app().settingsSource.name(), source);
+        EXPECT_EQ(app().core.Log_folder, folder);
+        EXPECT_FALSE(QFile::exists(c.path));
+    }
+    // Named back, the next save goes where the log was.
+    fakes->saving->result.reset();
+    log().files().Save_File(path("run0.vpj"));
+    EXPECT_EQ(app().log.Current_file_name, "run0.vpj");
+    EXPECT_FALSE(app().log.Unsaved_Log_File);
+}
+
 TEST_F(ProjectSave, AFailedSaveKeepsTheOldFile) {
     // A name at the system's length limit leaves no room for a temporary name beside it.
     const QString name = QString(251, 'r') + ".vpj";
